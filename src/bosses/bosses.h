@@ -1,0 +1,20 @@
+// Boss framework globals and the boss walk.
+// Placeholder until the boss module lands: the shell calls these by their real names.
+#pragma once
+
+#include <array>
+
+namespace tav {
+
+extern int boss_count;
+extern std::array<int, 2> gauge_hp;
+extern std::array<int, 2> gauge_hp_max;
+extern int flash_level;
+extern int cutin_pos;
+extern int bounce_wall_left;
+extern int bounce_wall_right;
+
+void reset_boss_state();  // gauge, count and the boss clearing countdown
+void update_bosses();
+
+}  // namespace tav

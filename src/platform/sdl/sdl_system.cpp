@@ -1,0 +1,105 @@
+// SDL backend: window, renderer with a 640x480 logical size (a resized or full-screen window scales
+// the picture with its aspect kept), the message pump and the clock.
+#include <SDL.h>
+
+#include "platform/platform.h"
+#include "platform/sdl/sdl_state.h"
+
+namespace tav {
+namespace sdl {
+
+Kit& kit() {
+  static Kit k;
+  return k;
+}
+
+}  // namespace sdl
+
+using sdl::kit;
+
+void SetWindowTitle(const char* text) { kit().title = text ? text : ""; }
+void SetWindowed(int windowed) { kit().windowed = windowed != 0; }
+void SetWindowResizable(int resizable, int) { kit().resizable = resizable != 0; }
+void SetKitLogFile(int) {}
+
+int AskYesNo(const char* text, const char* caption) {
+  const SDL_MessageBoxButtonData buttons[] = {
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+  };
+  SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, nullptr, caption, text, 2, buttons, nullptr};
+  int answer = 0;
+  if (SDL_ShowMessageBox(&box, &answer) != 0) return 0;  // no box possible: start windowed
+  return answer == 1 ? 1 : 0;
+}
+
+int StartKit() {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) return -1;
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK);
+  Uint32 flags = SDL_WINDOW_SHOWN;
+  if (!kit().windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (kit().resizable) flags |= SDL_WINDOW_RESIZABLE;
+  kit().window = SDL_CreateWindow(kit().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480, flags);
+  if (!kit().window) {
+    SDL_Quit();
+    return -1;
+  }
+  kit().renderer = SDL_CreateRenderer(kit().window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!kit().renderer) kit().renderer = SDL_CreateRenderer(kit().window, -1, SDL_RENDERER_SOFTWARE);
+  if (!kit().renderer) {
+    SDL_DestroyWindow(kit().window);
+    SDL_Quit();
+    return -1;
+  }
+  SDL_RenderSetLogicalSize(kit().renderer, 640, 480);
+  sdl::open_audio();
+  sdl::open_first_pad();
+  SDL_SetRenderDrawColor(kit().renderer, 0, 0, 0, 255);
+  SDL_RenderClear(kit().renderer);
+  return 0;
+}
+
+void SetScreenMode(int width, int height, int, int) {
+  if (kit().renderer) SDL_RenderSetLogicalSize(kit().renderer, width, height);
+}
+
+void EndKit() {
+  DeleteAllImages();
+  DeleteAllSounds();
+  sdl::close_audio();
+  sdl::close_pad();
+  if (kit().renderer) SDL_DestroyRenderer(kit().renderer);
+  if (kit().window) SDL_DestroyWindow(kit().window);
+  kit().renderer = nullptr;
+  kit().window = nullptr;
+  SDL_Quit();
+}
+
+int PumpMessages() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        kit().closed = true;
+        break;
+      case SDL_CONTROLLERDEVICEADDED:
+      case SDL_JOYDEVICEADDED:
+        if (!sdl::pad_open()) sdl::open_first_pad();
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+      case SDL_JOYDEVICEREMOVED:
+        sdl::pad_removed(e.jdevice.which);
+        break;
+      default:
+        break;
+    }
+  }
+  return kit().closed ? -1 : 0;
+}
+
+int NowMs() { return static_cast<int>(SDL_GetTicks64() & 0x7fffffffULL); }
+
+void WaitMs(int ms) { SDL_Delay(ms > 0 ? static_cast<Uint32>(ms) : 0); }
+
+}  // namespace tav

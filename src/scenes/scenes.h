@@ -1,0 +1,18 @@
+// The blocking screens outside the stage frames; each runs its own frames through end_frame.
+// Placeholders until the scene modules land: the shell calls them by their real names.
+#pragma once
+
+namespace tav {
+
+void show_boot_logo();          // 30 frames at start-up
+void run_logo_screen();         // 80 frames at the top of each cycle; stops the music
+int run_cut_scene(int stage);   // 0: opening demo; 1..6: the stage's introduction. 1 = transformation follows
+void run_transformation();
+void run_title();               // sets difficulty, stage, play_mode; loads a replay for Replay and Demo
+void setup_stage_images(int stage);
+void run_roulette();
+void run_results_screen(int completed);
+void run_ending();
+void reset_title_for_start_up();  // the practice cursor and the menu latches
+
+}  // namespace tav

@@ -1,0 +1,372 @@
+// The screen cycle and the stage loop. The order of one stage frame lives in run_stage_frame and
+// nowhere else; every step is one call into the module that owns it.
+#include "shell/shell.h"
+
+#include "bosses/bosses.h"
+#include "bullets/bullets.h"
+#include "objects/effects.h"
+#include "objects/fixed_math.h"
+#include "objects/object.h"
+#include "persist/persist.h"
+#include "platform/platform.h"
+#include "player/player.h"
+#include "player/shots_items.h"
+#include "present/present.h"
+#include "scenes/scenes.h"
+#include "shell/graphics.h"
+#include "shell/input.h"
+#include "shell/sound.h"
+#include "stage/ground_objects.h"
+#include "stage/stage.h"
+
+namespace tav {
+
+int stage = 0;
+int play_mode = Normal;
+int difficulty = 1;
+int stage_over = 0;
+int game_result = 0;
+int clear_count = 0;
+int quit_requested = 0;
+int window_closed = 0;
+std::uint8_t escape_request = 0;
+std::uint8_t skip_request = 0;
+int fire_latch = 0;
+int playback_latch = 0;
+int companion_x = 0, companion_y = 0;
+int shock_ring_x = 10000, shock_ring_y = 10000, shock_ring_radius = 0;
+int nearest_bullet_px = 640;
+int hit_count = 0;
+
+std::array<int, 4> high_score{};
+std::array<int, 4> practice_limit{6, 6, 6, 6};
+std::array<std::uint8_t, 20> costume_owned{1, 1, 1, 1};
+std::array<std::int16_t, 2> costume_new{-1, -1};
+std::array<std::int16_t, 4> costume_choice{};
+std::array<std::int16_t, 4> furthest_stage{};
+std::int16_t keyboard_only = 0;
+
+namespace {
+
+constexpr int ship_start_y = 122880;            // 120 px below the centre
+constexpr int companion_offset = 61440;         // 60 px
+constexpr int companion_hidden_y = 307200;      // below the field: it hides while anything threatens
+constexpr int companion_start_y = 245760;
+
+bool leave_requested() { return IsKeyDown(key_escape) || window_closed || escape_request; }
+
+// Every list but the ship's, in the order the stage start and end both use.
+void clear_stage_lists() {
+  clear_list(bosses);
+  clear_list(enemies);
+  clear_all_shots();
+  clear_list(bullets);
+  clear_list(child_bullets);
+  clear_list(effects);
+  clear_list(items);
+  clear_list(popups);
+  clear_list(scenery);
+  clear_list(bombs);
+  clear_list(ground_objects);
+}
+
+void move_companion() {
+  const GameObject& ship = player_list.master;
+  int tx = companion_x, ty = companion_hidden_y;
+  if (quiet_frame == 1) {
+    tx = ship.x + companion_offset;
+    ty = ship.y - companion_offset;
+  }
+  companion_x += (tx - companion_x) / 32;
+  companion_y += (ty - companion_y) / 32;
+}
+
+void count_boss_time_down() {
+  if (boss_phase >= 1 && boss_phase <= 9 && gauge_hp_max[0] + gauge_hp_max[1] > 0 && clear_count == 0 &&
+      boss_count > 0 && boss_time > 0)
+    boss_time -= 1;
+}
+
+// The last boss's shock ring costs every life at once, shield or not.
+void test_shock_ring() {
+  if (shock_ring_x >= 10000) return;
+  shock_ring_radius = std::min(shock_ring_radius + 16, 2400);
+  const GameObject& ship = player_list.master;
+  long long px = (ship.x + 245760) / 1024, py = (ship.y + 245760) / 1024;
+  long long dx = px - shock_ring_x, dy = py - shock_ring_y;
+  if (dx * dx + dy * dy < static_cast<long long>(shock_ring_radius) * shock_ring_radius) {
+    hit_count += 1;
+    kill_player(10);
+  }
+}
+
+void run_world_updates() {
+  update_player();
+  update_dialogue();
+  quiet_frame = 1;
+  update_bosses();
+  update_enemies();
+  update_shots();
+  update_bullets(0);
+  update_bullets(1);
+  update_effects();
+  update_items();
+  update_ground_objects();
+  update_labels(popups);
+  if (stage < 6) update_labels(scenery);
+  update_bombs();
+  move_companion();
+  count_boss_time_down();
+  test_shock_ring();
+}
+
+void handle_stage_cleared() {
+  stage_over = 1;
+  stage += 1;
+  switch (play_mode) {
+    case Normal:
+      if (furthest_stage[difficulty] < stage) {
+        furthest_stage[difficulty] = static_cast<std::int16_t>(stage);
+        if (stage == 3 || stage == 5 || stage == 7) win_costume_item(0);
+        if (stage == 7) win_costume_item(1);
+      }
+      if (stage > 6) {
+        game_result = 2;
+        stage = 0;
+      }
+      break;
+    case Replay:
+      if (stage > 6) {
+        game_result = 2;
+        stage = 0;
+      }
+      break;
+    case Demo:
+      if (stage > 2) {
+        game_result = 0;
+        stage = 0;
+      }
+      break;
+    case Practice:
+      game_result = 1;
+      stage = 0;
+      break;
+    default:
+      break;
+  }
+}
+
+// After a frame: leaving by key or window, stopping a playback, the clear sequence.
+// Returns false when the frame loop must end at once.
+bool handle_frame_end_rules() {
+  if (IsKeyDown(key_escape) || IsKeyDown(key_space) || window_closed) {
+    stage_over = 1;
+    stage = 0;
+    return false;
+  }
+  if (play_mode == Replay || play_mode == Demo) {
+    if (read_screen_input() & input_button1) {
+      if (playback_latch == 0) {
+        playback_latch = 1;
+        stage_over = 1;
+        stage = 0;
+        return false;
+      }
+    } else {
+      playback_latch = 0;
+    }
+  }
+  if (clear_count > 240) invulnerable_timer = 10;
+  if (clear_count > 450) handle_stage_cleared();
+  return true;
+}
+
+// The introduction of a stage; returns false when the game must end here.
+bool run_stage_introduction() {
+  if (play_mode == Replay) return true;
+  auto aborted = [] { return window_closed || escape_request || skip_request; };
+  int transform = run_cut_scene(stage);
+  if (!aborted() && transform == 1) run_transformation();
+  if (aborted()) {
+    stage = 0;
+    stage_over = 1;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void win_costume_item(int slot) {
+  bool insane = difficulty == 3;
+  int first = insane ? 16 : 4;
+  int count = insane ? 4 : 12;
+  int tries = insane ? 5 : 12;
+  int c = first + mod(random(), count);
+  for (int i = 0; i < tries; ++i) {
+    if (costume_owned[c] == 0) {
+      costume_owned[c] = 1;
+      costume_new[slot] = static_cast<std::int16_t>(c);
+      return;
+    }
+    c += 1;
+    if (c >= first + count) c = first;
+  }
+}
+
+void reset_run() {
+  clear_list(player_list);
+  reset_player_for_run();
+  field_clear_timer = 0;
+  bullet_clear_timer = 0;
+  reset_boss_state();
+  boss_phase = 10;
+  replay_pos = replay_header_end;
+  reset_presentation_for_run();
+}
+
+void reset_stage() {
+  nearest_bullet_px = 640;
+  quiet_frame = 1;
+  companion_x = companion_offset;
+  companion_y = companion_start_y;
+  clear_stage_lists();
+  reset_score_tint();
+  field_half_w = 240;
+  field_half_h = 240;
+  reset_stage_clock();
+  reset_presentation_for_stage();
+  boss_phase = 10;
+  reset_boss_state();
+  field_clear_timer = 0;
+  bullet_clear_timer = 0;
+  clear_count = 0;
+  game_result = 0;
+}
+
+void start_stage_frames() {
+  setup_stage_images(stage);
+  select_music_set(stage);
+  play_music_slot(0);
+  seed_random(1);
+  boss_time = boss_time_total = 100000;
+  counted_enemies = 0;
+  cutin_pos = 481;
+  extend_banner_pos = 483;
+  shock_ring_x = shock_ring_y = 10000;
+  shock_ring_radius = 0;
+  bounce_wall_left = -491520;
+  bounce_wall_right = 491520;
+  reset_player_for_stage();
+}
+
+void run_stage_frame() {
+  nearest_bullet_px = 640;
+  if (clear_count <= 250) {
+    if (warp_timer > 0)
+      update_player();  // the world is frozen while a warp runs
+    else
+      run_world_updates();
+  }
+  if (stage >= 1) draw_stage();
+  if (end_frame() < 0) return;
+  handle_frame_end_rules();
+}
+
+void end_stage() {
+  clear_stage_lists();
+  run_roulette();
+}
+
+void run_stage_loop() {
+  while (stage > 0) {
+    escape_request = 0;
+    skip_request = 0;
+    reset_dialogue_flags();
+    fire_latch = 1;
+    playback_latch = 1;  // the press that chose a replay is usually still held
+    stage_frame = 0;
+    stage_over = 0;
+    if (!run_stage_introduction()) return;
+    reset_stage();
+    start_stage_frames();
+    while (stage_over == 0) run_stage_frame();
+    end_stage();
+    if (window_closed || escape_request) return;
+  }
+}
+
+void save_progress() {
+  if (play_mode == Normal) {
+    if (player_score > high_score[difficulty] && (game_result == 1 || game_result == 2)) {
+      high_score[difficulty] = player_score;
+      write_high_score(difficulty);
+    }
+    write_costume_files();
+  }
+  write_furthest_stage();
+}
+
+bool start_up() {
+  SetWindowTitle("Tavirna");
+  if (AskYesNo("FULL SCREEN GO", "フルスクリーンで起動しますか？") != 1) {
+    SetWindowed(1);
+    SetWindowResizable(1, 1);
+  }
+  SetKitLogFile(0);
+  if (StartKit() != 0) return false;
+  SetScreenMode(640, 480, 32, 60);
+  show_boot_logo();
+  SetTransparentColour(255, 0, 255);
+  load_start_up_images();
+  read_options();
+  build_tables();
+  int held = read_screen_input();
+  fire_latch = (held & input_button1) ? 1 : 0;
+  reset_title_for_start_up();
+  difficulty = 1;
+  set_sound_cooldowns();
+  load_sound_effects();
+  return true;
+}
+
+void run_shell() {
+  while (quit_requested == 0 && escape_request == 0) {
+    run_logo_screen();
+    escape_request = 0;
+    skip_request = 0;
+    fire_latch = 1;
+    play_mode = Normal;
+    run_cut_scene(0);
+    if (leave_requested()) return;
+    empty_replay_list();
+    escape_request = 0;
+    skip_request = 0;
+    fire_latch = 1;
+    run_title();
+    empty_replay_list();
+    if (leave_requested()) return;
+    seed_random(1);
+    if (quit_requested) return;
+    reset_run();
+    if (stage > 0) run_stage_loop();
+    if (leave_requested()) return;
+    save_progress();
+    if (game_result == 1) {
+      run_results_screen(0);
+    } else if (game_result == 2) {
+      run_results_screen(play_mode == Normal ? 1 : 0);
+      if (play_mode == Normal) run_ending();
+    }
+    if (leave_requested()) return;
+  }
+}
+
+void shut_down() {
+  release_images();
+  select_music_set(100);
+  DeleteAllSounds();
+  EndKit();
+}
+
+}  // namespace tav
