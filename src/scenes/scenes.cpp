@@ -20,7 +20,6 @@ void run_title() {
   stage = 1;
   play_mode = Normal;
 }
-void setup_stage_images(int) {}
 void run_roulette() {}
 void run_results_screen(int) {}
 void run_ending() {}
