@@ -6,6 +6,8 @@
 
 namespace tav {
 
+struct GameObject;
+
 extern int boss_count;
 extern std::array<int, 2> gauge_hp;
 extern std::array<int, 2> gauge_hp_max;
@@ -16,5 +18,9 @@ extern int bounce_wall_right;
 
 void reset_boss_state();  // gauge, count and the boss clearing countdown
 void update_bosses();
+
+// A boss-list object shot down: destroyed and scored like an enemy, without an item drop
+// (pending: declared by the player module, whose shots call it).
+void destroy_boss_part(GameObject& part);
 
 }  // namespace tav

@@ -2,11 +2,16 @@
 // Placeholder until the presentation module lands: the shell calls these by their real names.
 #pragma once
 
+#include <cstdint>
+
 namespace tav {
 
 struct ObjectList;
 
 extern int extend_banner_pos;
+// A dialogue runs while either flag is 1 (pending: declared by the player module, which reads them).
+extern std::uint8_t dialogue_flag_a;
+extern std::uint8_t dialogue_flag_b;
 
 void reset_presentation_for_run();    // dialogue state and the drawing's per-run counters
 void reset_presentation_for_stage();  // dialogue flags and the drawing's per-stage counters
