@@ -1,5 +1,11 @@
 #include "scenes/scenes.h"
 
+#include "scenes/closet_cuts.h"
+#include "scenes/ending_cuts.h"
+#include "scenes/results_cuts.h"
+#include "scenes/roulette_cuts.h"
+#include "scenes/title_cuts.h"
+
 #include "shell/input.h"
 #include "shell/shell.h"
 
