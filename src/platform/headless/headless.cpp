@@ -237,11 +237,10 @@ void DrawImageRotated(int cx, int cy, double scale, double angle, int handle, in
               .mirror = mirror, .path = handle_path(handle)});
 }
 void DrawDisc(int cx, int cy, int r, std::uint32_t colour, int filled) {
-  record(Call{.op = "DrawDisc", .handle = static_cast<int>(colour), .x = cx, .y = cy, .x2 = r, .y2 = filled});
+  record(Call{.op = "DrawDisc", .handle = static_cast<int>(colour), .x = cx, .y = cy, .x2 = r, .filled = filled, .path = {}});
 }
 void DrawRectangle(int x1, int y1, int x2, int y2, std::uint32_t colour, int filled) {
-  (void)filled;
-  record(Call{.op = "DrawRectangle", .handle = static_cast<int>(colour), .x = x1, .y = y1, .x2 = x2, .y2 = y2});
+  record(Call{.op = "DrawRectangle", .handle = static_cast<int>(colour), .x = x1, .y = y1, .x2 = x2, .y2 = y2, .filled = filled, .path = {}});
 }
 void SelectBackBuffer() {}
 void ClearScreen() {}
@@ -249,7 +248,7 @@ void ClearScreen() {}
 void Flip() {
   st().flips += 1;
   st().clock_ms += 17;
-  record(Call{.op = "Flip"});
+  record(Call{.op = "Flip", .path = {}});
   if (st().frame_hook) st().frame_hook(st().flips);
 }
 

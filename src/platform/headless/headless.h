@@ -12,11 +12,12 @@ struct Call {
   std::string op;   // "DrawImage", "DrawImageRotated", "DrawDisc", "DrawRectangle", "PlaySound", "StopSound", "Flip", ...
   int handle = -1;
   int x = 0, y = 0;    // position (top-left, centre, or first corner)
-  int x2 = 0, y2 = 0;  // second corner, radius in x2, play mode in x2
+  int x2 = 0, y2 = 0;  // second corner; radius (DrawDisc) and play mode (PlaySound) in x2
   double scale = 1.0, angle = 0.0;
   int blend = 0, blend_amount = 0;
   int r = 255, g = 255, b = 255;  // draw brightness at the time of the call
   int mirror = 0;
+  int filled = 0;     // DrawDisc, DrawRectangle
   std::string path;  // the file an image or sound came from ("" for fake ones)
 };
 
