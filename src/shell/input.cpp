@@ -8,7 +8,12 @@
 namespace tav {
 
 int input_flags = 0;
-std::array<std::uint8_t, replay_buffer_size> replay_buffer{};
+// The header a fresh game starts with: "0000" and zeros; the game never reads it.
+std::array<std::uint8_t, replay_buffer_size> replay_buffer = [] {
+  std::array<std::uint8_t, replay_buffer_size> b{};
+  for (int i = 0; i < 4; ++i) b[i] = '0';
+  return b;
+}();
 int replay_pos = replay_header_end;
 int last_frame_ms = 0;
 
