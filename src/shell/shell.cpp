@@ -45,6 +45,7 @@ std::array<std::int16_t, 2> costume_new{-1, -1};
 std::array<std::int16_t, 4> costume_choice{};
 std::array<std::int16_t, 4> furthest_stage{};
 std::int16_t keyboard_only = 0;
+StageFrameWatch stage_frame_watch;
 
 namespace {
 
@@ -269,8 +270,10 @@ void run_stage_frame() {
       run_world_updates();
   }
   if (stage >= 1) draw_stage();
+  if (stage_frame_watch.frame_drawn) stage_frame_watch.frame_drawn();
   if (end_frame() < 0) return;
   handle_frame_end_rules();
+  if (stage_frame_watch.frame_done) stage_frame_watch.frame_done();
 }
 
 void end_stage() {

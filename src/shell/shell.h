@@ -50,4 +50,12 @@ void run_stage_loop();            // every stage of a game, while stage > 0
 void win_costume_item(int slot);  // one costume item won at a first clear
 void save_progress();             // high score, costumes and furthest stage
 
+// Watchers for tools (the companion's trace, autopilot and screenshots). They observe and may end
+// the game (stage_over, stage); the game itself installs none, and they never change a frame's work.
+struct StageFrameWatch {
+  void (*frame_drawn)() = nullptr;  // after the frame's drawing, before it is presented
+  void (*frame_done)() = nullptr;   // after the frame's end-of-stage rules
+};
+extern StageFrameWatch stage_frame_watch;
+
 }  // namespace tav

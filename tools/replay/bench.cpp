@@ -1,0 +1,85 @@
+// bench: simulated frames per second. Two scenes: a whole stage-1 game replayed (recorded first by
+// the autopilot), and a crowded field kept topped up with bullets and enemies. Each runs with the
+// headless platform's draw calls discarded, then recorded (what a renderer's call volume costs).
+#include <chrono>
+#include <cstdio>
+
+#include "objects/fixed_math.h"
+#include "objects/object.h"
+#include "platform/headless/headless.h"
+#include "replay/autopilot.h"
+#include "replay/runner.h"
+#include "shell/input.h"
+#include "shell/shell.h"
+
+namespace tav::companion {
+namespace {
+
+constexpr int crowd_bullets = 800;
+constexpr int crowd_enemies = 60;
+long crowd_frames_left = 0;
+
+double seconds_since(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+}
+
+void keep_logging_bounded(long) {
+  if (headless::log().size() > 100000) headless::clear_log();
+}
+
+void autopilot_frame(long) { headless::set_keyboard(autopilot_input()); }
+
+// Tops the field up with bullets spraying from the top and a row of enemies, every frame.
+void top_up_crowd(long) {
+  keep_logging_bounded(0);
+  int have = list_length(bullets);
+  for (int i = have; i < crowd_bullets; ++i)
+    spawn_bullet(192 + mod(i * 37, 128), 2, bullets, (mod(i * 97, 400) - 200) * 1024, -200 * 1024, 0, 0);
+  for (int i = list_length(enemies); i < crowd_enemies; ++i) spawn_object(256, enemies, 0, (i % 12 - 6) * 30 * 1024, -150 * 1024);
+  if (--crowd_frames_left <= 0) {
+    stage_over = 1;
+    stage = 0;
+  }
+}
+
+struct Figure {
+  long frames;
+  double seconds;
+};
+
+Figure time_replay(bool drawing) {
+  headless::set_logging(drawing);
+  auto t = std::chrono::steady_clock::now();
+  GameSummary s = play_game(Replay, 1, 1, drawing ? keep_logging_bounded : nullptr);
+  return Figure{s.frames, seconds_since(t)};
+}
+
+Figure time_crowd(long frames, bool drawing) {
+  headless::set_logging(drawing);
+  crowd_frames_left = frames;
+  auto t = std::chrono::steady_clock::now();
+  play_game(Replay, 1, 1, top_up_crowd);
+  return Figure{frames, seconds_since(t)};
+}
+
+void print(const char* scene, const char* mode, Figure f) {
+  std::printf("%-28s %-10s %8ld frames %8.3f s %10.0f frames/s\n", scene, mode, f.frames, f.seconds,
+              f.seconds > 0 ? f.frames / f.seconds : 0.0);
+}
+
+}  // namespace
+
+int bench(long frames) {
+  prepare_game();
+  seed_autopilot(1);
+  GameSummary recorded = play_game(Normal, 1, 1, autopilot_frame);
+  std::printf("recorded stage-1 game: %s\n", summary_json(recorded).c_str());
+  headless::set_keyboard(0);
+  print("stage-1 replay", "no-draw", time_replay(false));
+  print("stage-1 replay", "draw-log", time_replay(true));
+  print("crowd (800 bullets, 60 foes)", "no-draw", time_crowd(frames, false));
+  print("crowd (800 bullets, 60 foes)", "draw-log", time_crowd(frames, true));
+  return 0;
+}
+
+}  // namespace tav::companion

@@ -1,0 +1,94 @@
+#include "replay/runner.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "objects/fixed_math.h"
+#include "objects/state_hash.h"
+#include "player/player.h"
+#include "shell/graphics.h"
+#include "shell/input.h"
+#include "shell/shell.h"
+#include "shell/sound.h"
+
+namespace tav::companion {
+namespace {
+
+struct Run {
+  int last_stage = 6;
+  int highest_stage = 0;
+  long frames = 0;
+  FrameHook hook = nullptr;
+  FrameHook drawn_hook = nullptr;
+};
+Run run;
+
+void end_game_here() {
+  stage_over = 1;
+  stage = 0;
+}
+
+void after_frame() {
+  run.frames += 1;
+  if (run.hook) run.hook(run.frames);
+  // Stop where the recording stops, or once the last wanted stage has been cleared.
+  if (replay_pos >= replay_buffer_size - 1) end_game_here();
+  if (stage > run.last_stage) end_game_here();
+}
+
+void after_draw() {
+  if (stage > run.highest_stage) run.highest_stage = stage;  // before a clear moves it on
+  if (run.drawn_hook) run.drawn_hook(run.frames + 1);
+}
+
+}  // namespace
+
+void prepare_game() {
+  build_tables();
+  load_start_up_images();
+  set_sound_cooldowns();
+  load_sound_effects();
+}
+
+GameSummary play_game(int mode, int game_difficulty, int last_stage, FrameHook hook, FrameHook drawn_hook) {
+  run = Run{.last_stage = last_stage, .highest_stage = 1, .frames = 0, .hook = hook, .drawn_hook = drawn_hook};
+  stage_frame_watch.frame_done = after_frame;
+  stage_frame_watch.frame_drawn = after_draw;
+  // What the title sets when a game starts, then the shell's own start of a game.
+  difficulty = game_difficulty;
+  play_mode = mode;
+  hit_count = 0;
+  stage = 1;
+  seed_random(1);
+  reset_run();
+  run_stage_loop();
+  stage_frame_watch = StageFrameWatch{};
+  return GameSummary{.score = player_score,
+                     .stage = run.highest_stage,
+                     .result = game_result,
+                     .frames = replay_pos - replay_header_end,
+                     .hits = hit_count,
+                     .hash = hash_game_state()};
+}
+
+std::string hex_hash(std::uint64_t h) {
+  char buf[17];
+  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+  return buf;
+}
+
+std::string summary_json(const GameSummary& s) {
+  char buf[256];
+  std::snprintf(buf, sizeof buf, "{\"score\": %d, \"stage\": %d, \"result\": %d, \"frames\": %d, \"hits\": %d, \"hash\": \"%s\"}",
+                s.score, s.stage, s.result, s.frames, s.hits, hex_hash(s.hash).c_str());
+  return buf;
+}
+
+int parse_difficulty(const std::string& text) {
+  static const char* names[] = {"easy", "normal", "hard", "insane"};
+  for (int i = 0; i < 4; ++i)
+    if (text == names[i] || text == std::to_string(i)) return i;
+  return -1;
+}
+
+}  // namespace tav::companion
