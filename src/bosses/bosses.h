@@ -15,6 +15,9 @@ extern int flash_level;
 extern int cutin_pos;
 extern int bounce_wall_left;
 extern int bounce_wall_right;
+// Shared signal of the stage-2 and final bosses; the final boss turns it to sweep its twin spirals
+// (pending: declared by the bullet module, whose spiral emitters read it).
+extern int boss_signal;
 
 void reset_boss_state();  // gauge, count and the boss clearing countdown
 void update_bosses();

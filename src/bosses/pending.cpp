@@ -4,6 +4,8 @@
 
 namespace tav {
 
+int boss_signal = 0;
+
 void destroy_boss_part(GameObject& part) {
   part.state = 3;
   part.state_time = 0;
