@@ -44,6 +44,7 @@ ImageGrid<38, frames_per_kind> bullet_images = empty_table<ImageGrid<38, frames_
 ImageGrid<21, frames_per_kind> shot_images = empty_table<ImageGrid<21, frames_per_kind>>();
 ImageGrid<32, frames_per_kind> enemy_images = empty_table<ImageGrid<32, frames_per_kind>>();
 ImageGrid<32, frames_per_kind> boss_images = empty_table<ImageGrid<32, frames_per_kind>>();
+ImageGrid<16, frames_per_kind> boss_part_images = empty_table<ImageGrid<16, frames_per_kind>>();
 ImageGrid<32, 6> ground_images = empty_table<ImageGrid<32, 6>>();
 std::array<int, 109> label_images = empty_table<std::array<int, 109>>();
 std::array<int, 21> item_images = empty_table<std::array<int, 21>>();
@@ -73,6 +74,7 @@ int* image_slot(ImageTable table, int index, int frame) {
     case ImageTable::shot: return slot_in(shot_images, index, frame);
     case ImageTable::enemy: return slot_in(enemy_images, index, frame);
     case ImageTable::boss: return slot_in(boss_images, index, frame);
+    case ImageTable::boss_part: return slot_in(boss_part_images, index, frame);
     case ImageTable::ground: return slot_in(ground_images, index, frame);
     case ImageTable::label: return slot_in(label_images, index, frame);
     case ImageTable::item: return slot_in(item_images, index, frame);
@@ -144,6 +146,7 @@ void release_images() {
   reset(shot_images);
   reset(enemy_images);
   reset(boss_images);
+  reset(boss_part_images);
   reset(ground_images);
   reset(label_images);
   reset(item_images);

@@ -23,6 +23,9 @@ extern ImageGrid<38, frames_per_kind> bullet_images;  // kinds 0..24 shared, 25.
 extern ImageGrid<21, frames_per_kind> shot_images;
 extern ImageGrid<32, frames_per_kind> enemy_images;  // common kinds 1..14; stage kinds by stage setup
 extern ImageGrid<32, frames_per_kind> boss_images;   // by stage setup
+// Extra sprites of boss-list records by (part_image, part_frame); extra sprites of enemies come
+// from their own row of enemy_images (frames 8 and up).
+extern ImageGrid<16, frames_per_kind> boss_part_images;  // by stage setup
 extern ImageGrid<32, 6> ground_images;               // by stage setup
 extern std::array<int, 109> label_images;            // popups 0..70, scenery 101..108 (stage setup)
 extern std::array<int, 21> item_images;              // item types 0..20
@@ -63,9 +66,6 @@ inline constexpr int label_bonus_first = 45;    // 45..48: the shield bonus by d
 inline constexpr int label_hit_mark = 55;
 inline constexpr int label_digit_first = 60;  // 60..69 digits, 70 the multiplier sign
 inline constexpr int label_times = 70;        // also the panel's full-shield mark
-inline constexpr int face_stage_portrait = 1;
-inline constexpr int face_player_portrait = 0;
-inline constexpr int face_player_mirrored = 7;
 inline constexpr int bubble_window = 0;
 inline constexpr int bubble_tag_left = 1;
 inline constexpr int bubble_tag_right = 2;

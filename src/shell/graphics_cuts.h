@@ -17,6 +17,7 @@ enum class ImageTable : std::uint8_t {
   shot,       // [shot kind][frame]
   enemy,      // [enemy kind][frame]
   boss,       // [boss kind][frame]
+  boss_part,  // [part image][part frame]: extra sprites of boss-list records (cannons, hatches)
   ground,     // [ground kind][frame]
   label,      // [label kind]: popups 0..70, scenery pieces 101..108
   item,       // [item type]
@@ -51,6 +52,10 @@ enum Picture : std::int16_t {
   picture_boss_approach,  // full-field picture that fades in as the boss approaches
   picture_count
 };
+
+inline constexpr int face_player_portrait = 0;
+inline constexpr int face_stage_portrait = 1;  // filled by stage setup
+inline constexpr int face_player_mirrored = 7;
 
 // Stage pictures loaded whole (or cut once) by stage setup.
 enum StagePicture : std::int16_t {
@@ -141,7 +146,10 @@ inline constexpr const char* font = "data/font.dds";
 }  // namespace sheet
 
 // Sizes of the pictures drawn whole.
-inline constexpr int portrait_w = 300, portrait_h = 397;
+// The player's portrait is drawn plain and mirrored with the same face pictures laid over it at
+// (193, 110), so the figure is centred on the face: the mirror keeps the face in place.
+inline constexpr int portrait_w = 466, portrait_h = 397;
+inline constexpr int portrait_face_x = 193, portrait_face_y = 110;
 inline constexpr int boss_backdrop_px = 480;
 
 // ---- the start-up cuts ----------------------------------------------------------------------
@@ -340,9 +348,9 @@ constexpr void add_hud_cuts(CutListBuilder<Capacity>& b) {
   b.add(sheet::shots_b, hud, 7, 0, 358, 278, 118, 118);
   b.add(sheet::sparks, hud, 8, 0, 263, 261, 198, 48);
   b.add(sheet::sparks, hud, 9, 0, 263, 310, 198, 48);
-  b.whole(sheet::portrait, face, 0, portrait_w, portrait_h);
+  b.whole(sheet::portrait, face, face_player_portrait, portrait_w, portrait_h);
   b.index_row(sheet::faces, face, 3, 4, 1, 1, 81, 80, 130);
-  b.whole(sheet::portrait_mirrored, face, 7, portrait_w, portrait_h);
+  b.whole(sheet::portrait_mirrored, face, face_player_mirrored, portrait_w, portrait_h);
   b.add(sheet::faces, face, 8, 0, 325, 1, 80, 130);
   b.add(sheet::bubbles, bubble, 0, 0, 1, 1, 478, 124);
   b.add(sheet::bubbles, bubble, 1, 0, 1, 126, 86, 35);
