@@ -1,0 +1,199 @@
+// Sequencer and mixer: plays a score's notes through the track's instruments, part by
+// part, into a dry bus and the reverb and echo sends; folds looping tracks round so their
+// tails sound over their start; pumps pad, arpeggio and bass with the kick; then brings
+// the mix to its loudness under a -1.5 dBFS ceiling. Once-only tracks fade to silence.
+#include "mixer.h"
+
+#include "dsp.h"
+#include "effects_chain.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace tav::assetgen::audio {
+
+namespace {
+
+constexpr float ceiling_db = -1.5f;
+constexpr float tail_seconds = 4.0f;  // longest release, echo and crash ring after the last note
+
+struct PartMix {
+    Part part;
+    float gain;
+    float gate;     // share of the written length the note is held
+    float pan;
+    float reverb;
+    float echo;
+    bool ducked;
+};
+
+// clang-format off
+constexpr std::array<PartMix, 6> part_mix{{
+    // part          gain   gate   pan    reverb echo  ducked
+    {PartLead,       0.36f, 0.92f, 0.0f,  0.22f, 0.20f, false},
+    {PartHarmony,    0.22f, 0.92f, -0.3f, 0.30f, 0.10f, false},
+    {PartBass,       0.50f, 0.85f, 0.0f,  0.00f, 0.00f, true},
+    {PartArp,        0.15f, 0.60f, 0.35f, 0.25f, 0.30f, true},
+    {PartPad,        0.10f, 1.00f, 0.0f,  0.45f, 0.00f, true},
+    {PartChip,       0.13f, 0.80f, -0.35f, 0.20f, 0.15f, true},
+}};
+// clang-format on
+
+const Patch& patch_for(const TrackDef& t, Part part) {
+    switch (part) {
+    case PartLead: return t.lead;
+    case PartHarmony: return t.harmony;
+    case PartBass: return t.bass;
+    case PartArp: return t.arp;
+    case PartPad: return t.pad;
+    default: return t.chip;
+    }
+}
+
+struct Timing {
+    double samples_per_tick;
+    int64_t at(int tick) const { return int64_t(std::llround(double(tick) * samples_per_tick)); }
+};
+
+// Sidechain pump: the kick dips the gain, which recovers over ~150 ms. Loops see the kicks
+// of the neighbouring passes too, so the curve itself is periodic.
+std::vector<float> duck_curve(const Score& score, const Timing& timing, size_t length, size_t loop_length, float depth) {
+    std::vector<float> curve(length, 1.0f);
+    if (depth <= 0.0f) return curve;
+    const int64_t attack = int64_t(0.004f * sample_rate);
+    const int64_t span = int64_t(0.3f * sample_rate);
+    for (const ScoreHit& h : score.hits) {
+        if (h.drum != Drum::Kick) continue;
+        for (int pass = -1; pass <= 1; ++pass) {
+            if (pass != 0 && loop_length == 0) continue;
+            const int64_t start = timing.at(h.tick) + pass * int64_t(loop_length);
+            for (int64_t d = 0; d < span; ++d) {
+                const int64_t i = start + d;
+                if (i < 0 || i >= int64_t(length)) continue;
+                const float shape = d < attack ? float(d) / float(attack) : std::exp(-float(d - attack) / (0.07f * sample_rate));
+                const float dip = d < attack ? depth * shape : depth * shape;
+                curve[size_t(i)] = std::min(curve[size_t(i)], 1.0f - dip * h.velocity);
+            }
+        }
+    }
+    return curve;
+}
+
+void accumulate(StereoBuffer& to, const StereoBuffer& from, float gain) {
+    for (size_t i = 0; i < to.size() && i < from.size(); ++i) {
+        to.left[i] += from.left[i] * gain;
+        to.right[i] += from.right[i] * gain;
+    }
+}
+
+struct Buses {
+    StereoBuffer dry, reverb, echo;
+    explicit Buses(size_t n) : dry(n), reverb(n), echo(n) {}
+};
+
+void mix_part(const TrackDef& track, const Score& score, const Timing& timing, const PartMix& mix, size_t length,
+              size_t loop_length, const std::vector<float>& duck, Buses& buses) {
+    StereoBuffer channel(length);
+    const Patch& patch = patch_for(track, mix.part);
+    int index = 0;
+    bool any = false;
+    for (const ScoreNote& n : score.notes) {
+        if (n.part != mix.part) continue;
+        any = true;
+        NoteEvent e;
+        e.start = timing.at(n.tick);
+        e.length = std::max<int64_t>(1, int64_t(double(timing.at(n.tick + n.length) - e.start) * mix.gate));
+        e.pitch = n.pitch;
+        e.glide_from = n.glide_from;
+        e.velocity = n.velocity;
+        e.pan = mix.part == PartArp ? (index++ % 2 ? mix.pan : -mix.pan) : mix.pan;
+        e.chord = n.chord;
+        e.chord_size = n.chord_size;
+        render_note(patch, e, channel.left, channel.right);
+    }
+    if (!any) return;
+    if (loop_length > 0) fold_tail(channel, loop_length);
+    if (mix.ducked)
+        for (size_t i = 0; i < channel.size(); ++i) {
+            channel.left[i] *= duck[i];
+            channel.right[i] *= duck[i];
+        }
+    accumulate(buses.dry, channel, mix.gain);
+    accumulate(buses.reverb, channel, mix.gain * mix.reverb * track.reverb);
+    accumulate(buses.echo, channel, mix.gain * mix.echo * track.delay);
+}
+
+void mix_drums(const TrackDef& track, const Score& score, const Timing& timing, size_t length, size_t loop_length, Buses& buses) {
+    StereoBuffer close(length), roomy(length);
+    uint32_t n = 0;
+    for (const ScoreHit& h : score.hits) {
+        float gain = 1.0f, pan = 0.0f;
+        bool room = false;
+        switch (h.drum) {
+        case Drum::Kick: gain = 0.85f; break;
+        case Drum::Snare: gain = 0.55f; room = true; break;
+        case Drum::Clap: gain = 0.5f; room = true; break;
+        case Drum::HatClosed: gain = 0.32f; pan = 0.25f; break;
+        case Drum::HatOpen: gain = 0.26f; pan = 0.25f; break;
+        case Drum::Crash: gain = 0.3f; pan = -0.2f; room = true; break;
+        case Drum::TomHigh: gain = 0.55f; pan = 0.3f; room = true; break;
+        case Drum::TomLow: gain = 0.6f; pan = -0.3f; room = true; break;
+        default: break;
+        }
+        const DrumHit hit{timing.at(h.tick), h.drum, h.velocity * gain, pan, mix_seed(track.seed, ++n)};
+        render_drum(track.kit, hit, room ? roomy.left : close.left, room ? roomy.right : close.right);
+    }
+    if (loop_length > 0) {
+        fold_tail(close, loop_length);
+        fold_tail(roomy, loop_length);
+    }
+    accumulate(buses.dry, close, 1.0f);
+    accumulate(buses.dry, roomy, 1.0f);
+    accumulate(buses.reverb, roomy, 0.15f * track.reverb);
+}
+
+}  // namespace
+
+MusicRender render_score(const TrackDef& track, const Score& score) {
+    const Timing timing{60.0 * sample_rate / (double(track.bpm) * 4.0)};
+    const size_t loop_length = track.loop ? size_t(timing.at(score.total_ticks)) : 0;
+    int last_tick = score.total_ticks;
+    for (const ScoreNote& n : score.notes) last_tick = std::max(last_tick, n.tick + n.length);
+    const size_t content = size_t(timing.at(last_tick));
+    const size_t length = content + size_t(tail_seconds * sample_rate);
+    const size_t bus_length = track.loop ? loop_length : length;
+
+    Buses buses(bus_length);
+    const std::vector<float> duck = duck_curve(score, timing, bus_length, loop_length, track.duck);
+    for (const PartMix& mix : part_mix) mix_part(track, score, timing, mix, length, loop_length, duck, buses);
+    mix_drums(track, score, timing, length, loop_length, buses);
+
+    const bool circular = track.loop;
+    apply_reverb(buses.reverb, 0.75f, circular);
+    apply_echo(buses.echo, int(timing.at(3)), 0.38f, circular);
+    accumulate(buses.dry, buses.reverb, 1.0f);
+    accumulate(buses.dry, buses.echo, 0.8f);
+    StereoBuffer master = std::move(buses.dry);
+
+    normalize_and_limit(master, track.loudness_db, ceiling_db, circular);
+
+    if (!track.loop) {
+        // Let the last chord ring, then fade the tail to exact silence.
+        const size_t fade = size_t(2.0f * sample_rate);
+        const size_t begin = master.size() > fade ? master.size() - fade : 0;
+        for (size_t i = begin; i < master.size(); ++i) {
+            const float x = float(i - begin) / float(master.size() - begin);
+            const float g = 0.5f + 0.5f * std::cos(pi * x);
+            master.left[i] *= g;
+            master.right[i] *= g;
+        }
+    }
+    MusicRender out;
+    out.left = std::move(master.left);
+    out.right = std::move(master.right);
+    out.loop_length = int64_t(loop_length);
+    return out;
+}
+
+}  // namespace tav::assetgen::audio
