@@ -1,0 +1,89 @@
+#include "persist/replay_files.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "persist/safe_file.h"
+#include "player/player.h"
+#include "shell/input.h"
+#include "shell/shell.h"
+
+namespace tav {
+
+namespace fs = std::filesystem;
+
+std::vector<ReplayEntry> replay_list;
+
+namespace {
+
+constexpr char missing_byte = '0';  // reads back as buttons 1 and 2 held
+
+const char* difficulty_name(int d) { return difficulty_names[std::clamp(d, 0, 3)]; }
+
+bool ends_with_rpy(const std::string& name) {
+  if (name.size() < 4) return false;
+  std::string tail = name.substr(name.size() - 4);
+  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return tail == ".rpy";
+}
+
+bool listable(const fs::directory_entry& entry, const std::string& name) {
+  std::error_code ec;
+  if (!entry.is_regular_file(ec) || ec) return false;
+  return name.size() >= replay_name_min && name.size() <= replay_name_max && ends_with_rpy(name);
+}
+
+}  // namespace
+
+std::string replay_file_name(int difficulty, int score) {
+  char path[64];
+  const char* name = difficulty_name(difficulty);
+  std::snprintf(path, sizeof path, "replay/%s/%s_%09d.rpy", name, name, score);
+  return path;
+}
+
+std::string listed_replay_path(int difficulty, const std::string& name) {
+  return std::string("replay/") + difficulty_name(difficulty) + "/" + name;
+}
+
+std::string sample_replay_path() { return option_folder() + "/mihon.rpy"; }
+
+void empty_replay_list() { replay_list.clear(); }
+
+// Names come back sorted, so the page reads the same on every file system.
+int list_replays() {
+  empty_replay_list();
+  std::vector<std::string> names;
+  std::error_code ec;
+  fs::directory_iterator it(std::string("replay/") + difficulty_name(difficulty), ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (listable(*it, name)) names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end());
+  if (names.size() > static_cast<std::size_t>(replay_list_limit)) names.resize(replay_list_limit);
+  for (std::string& name : names)
+    replay_list.push_back(ReplayEntry{std::move(name), static_cast<int>(replay_list.size())});
+  return static_cast<int>(replay_list.size());
+}
+
+bool save_replay() {
+  std::error_code ec;
+  fs::create_directories(std::string("replay/") + difficulty_name(difficulty), ec);
+  return write_file_safely(replay_file_name(difficulty, player_score), std::as_bytes(std::span(replay_buffer)));
+}
+
+void load_replay(const std::string& path) {
+  std::streamsize got = 0;
+  if (std::ifstream in{path, std::ios::binary}) {
+    in.read(reinterpret_cast<char*>(replay_buffer.data()), replay_buffer_size);
+    got = in.gcount();
+  }
+  std::fill(replay_buffer.begin() + got, replay_buffer.end(), static_cast<std::uint8_t>(missing_byte));
+}
+
+}  // namespace tav

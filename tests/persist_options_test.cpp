@@ -1,0 +1,157 @@
+// Option files: defaults, packing and unpacking, bad files, and the crash-safe write.
+#include <filesystem>
+
+#include "persist/persist.h"
+#include "persist/safe_file.h"
+#include "persist_fixture.h"
+#include "shell/shell.h"
+
+namespace tav {
+namespace {
+
+using testing::FileTest;
+using Row = std::array<std::int16_t, 4>;
+
+class OptionFiles : public FileTest {
+ protected:
+  void SetUp() override {
+    FileTest::SetUp();
+    make_install_folders();
+  }
+};
+
+TEST_F(OptionFiles, MissingFilesGiveDefaults) {
+  high_score = {1, 2, 3, 4};  // read_options starts from the defaults, not from what was in memory
+  costume_owned.fill(1);
+  read_options();
+  EXPECT_EQ(high_score, (std::array<int, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(practice_limit, (std::array<int, 4>{6, 6, 6, 6}));
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(costume_owned[i], i < 4 ? 1 : 0) << i;
+  EXPECT_EQ(costume_choice, (Row{0, 0, 0, 0}));
+  EXPECT_EQ(furthest_stage, (Row{0, 0, 0, 0}));
+  EXPECT_EQ(keyboard_only, 0);
+}
+
+TEST_F(OptionFiles, OwnershipDigitsOwnOnlyWhereTheyAreOne) {
+  struct Case { const char* text; std::array<int, 4> owned; };
+  const Case cases[] = {
+      {"11\n", {0, 0, 1, 1}},      // leading zeros are never written
+      {"1021\n", {1, 0, 0, 1}},    // by the digits: 4k and 4k + 3; the 2 owns nothing
+      {"1111", {1, 1, 1, 1}},
+      {"91111\n", {1, 1, 1, 1}},   // digits above the thousands are ignored
+      {"0\n", {0, 0, 0, 0}},
+      {"-1\n", {0, 0, 0, 0}},
+      {"junk", {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    write_text("Option/avable2.dat", c.text);
+    read_options();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(costume_owned[8 + i], c.owned[i]) << c.text << " item " << 8 + i;
+    EXPECT_EQ(costume_owned[4], 0);
+    EXPECT_EQ(costume_owned[12], 0);
+  }
+}
+
+TEST_F(OptionFiles, PackedDigitFilesUnpackByPlace) {
+  struct Case { const char* text; Row furthest; };
+  const Case cases[] = {
+      {"3200\n", {3, 2, 0, 0}},
+      {"7\n", {0, 0, 0, 7}},
+      {"12345\n", {2, 3, 4, 5}},
+      {"  \n\t 4321 trailing", {4, 3, 2, 1}},  // white space first, anything after the number ignored
+  };
+  for (const Case& c : cases) {
+    write_text("Option/avaget.dat", c.text);
+    read_options();
+    EXPECT_EQ(furthest_stage, c.furthest) << c.text;
+  }
+}
+
+TEST_F(OptionFiles, WrittenValuesReadBackTheSame) {
+  high_score = {100, 4500, 0, 999999999};
+  practice_limit = {1, 3, 6, 2};
+  costume_owned.fill(0);
+  for (int i : {0, 1, 2, 3, 4, 7, 9, 14, 15, 16, 19}) costume_owned[i] = 1;
+  costume_choice = {1, 0, 4, 2};
+  furthest_stage = {7, 2, 0, 3};
+  keyboard_only = 1;
+  auto saved_owned = costume_owned;
+  for (int d = 0; d < 4; ++d) {
+    write_high_score(d);
+    write_practice_limit(d);
+  }
+  write_costume_files();
+  write_costume_choice();
+  write_furthest_stage();
+  write_keyboard_only();
+
+  EXPECT_EQ(read_text("Option/avable1.dat"), "1001\n");  // items 4 and 7
+  EXPECT_EQ(read_text("Option/avable2.dat"), "100\n");   // item 9; no leading zeros
+  EXPECT_EQ(read_text("Option/avable3.dat"), "11\n");    // items 14 and 15
+  EXPECT_EQ(read_text("Option/avaset.dat"), "1042\n");
+  EXPECT_EQ(read_text("Option/avaget.dat"), "7203\n");
+  EXPECT_EQ(read_text("Option/score_normal.dat"), "4500\n");
+  EXPECT_EQ(read_text("Option/usepad.dat"), "1\n");
+
+  high_score.fill(-1);
+  costume_owned.fill(0);
+  read_options();
+  EXPECT_EQ(high_score, (std::array<int, 4>{100, 4500, 0, 999999999}));
+  EXPECT_EQ(practice_limit, (std::array<int, 4>{1, 3, 6, 2}));
+  EXPECT_EQ(costume_owned, saved_owned);
+  EXPECT_EQ(costume_choice, (Row{1, 0, 4, 2}));
+  EXPECT_EQ(furthest_stage, (Row{7, 2, 0, 3}));
+  EXPECT_EQ(keyboard_only, 1);
+}
+
+TEST_F(OptionFiles, BadFilesLeaveDefaultsAndOutOfRangeValuesStayUsable) {
+  write_text("Option/score_easy.dat", "");                       // empty
+  write_text("Option/score_normal.dat", "99999999999999999999");  // does not fit
+  write_text("Option/score_hard.dat", "-");                      // a sign and no number
+  write_text("Option/score_insane.dat", "+250\n");
+  write_text("Option/start0.dat", "0\n");   // practice must offer at least stage 1
+  write_text("Option/start1.dat", "40\n");  // and no stage past 6
+  write_text("Option/start2.dat", "x3\n");
+  write_text("Option/avaset.dat", "9876\n");  // rows past 4 do not exist
+  write_text("Option/usepad.dat", "65536\n");
+  std::filesystem::create_directory("Option/start3.dat");  // a folder where a file should be
+  read_options();
+  EXPECT_EQ(high_score, (std::array<int, 4>{0, 0, 0, 250}));
+  EXPECT_EQ(practice_limit, (std::array<int, 4>{1, 6, 6, 6}));
+  EXPECT_EQ(costume_choice, (Row{0, 0, 0, 0}));
+  EXPECT_EQ(keyboard_only, 1);
+}
+
+TEST_F(OptionFiles, LowerCaseFolderIsUsedWhenItIsTheOnlyOne) {
+  std::filesystem::remove("option");
+  std::filesystem::rename("Option", "option");
+  write_text("option/score_hard.dat", "777\n");
+  read_options();
+  EXPECT_EQ(high_score[2], 777);
+  high_score[2] = 778;
+  write_high_score(2);
+  EXPECT_EQ(read_text("option/score_hard.dat"), "778\n");
+  EXPECT_FALSE(std::filesystem::exists("Option"));  // the game creates no option folder
+}
+
+TEST_F(OptionFiles, FailedWriteKeepsTheOldFile) {
+  write_text("Option/score_normal.dat", "5000\n");
+  std::filesystem::create_directory("Option/score_normal.dat.tmp");  // the temporary cannot be created
+  high_score[1] = 9000;
+  write_high_score(1);
+  EXPECT_EQ(read_text("Option/score_normal.dat"), "5000\n");
+  EXPECT_EQ(high_score[1], 9000);  // memory keeps the new value
+
+  std::filesystem::remove("Option/score_normal.dat.tmp");
+  write_high_score(1);
+  EXPECT_EQ(read_text("Option/score_normal.dat"), "9000\n");
+  EXPECT_FALSE(std::filesystem::exists("Option/score_normal.dat.tmp"));
+}
+
+TEST_F(OptionFiles, WriteIntoAMissingFolderFailsQuietly) {
+  EXPECT_FALSE(write_int_file("nowhere/x.dat", 5));
+  EXPECT_FALSE(std::filesystem::exists("nowhere"));
+}
+
+}  // namespace
+}  // namespace tav
