@@ -171,11 +171,12 @@ void ghost(cairo_t* cr, double w, double h, int frame) {
   double wobble = 1.0 + 0.06 * std::sin(frame * pi / 2);
   glow(cr, w / 2, h / 2, w * 0.5, hex(0x7fe8ff), 0.35);
   cairo_push_group(cr);
+  cairo_save(cr);
   cairo_translate(cr, w / 2, h / 2);
   cairo_scale(cr, wobble, 2.0 - wobble);
   cairo_translate(cr, -w / 2, -h / 2);
   ship(cr, w, h, ShipLook{hex(0xc8f8ff), hex(0x8ff0ff), hex(0x7fd8ff), hex(0xffffff), hex(0xffffff)}, 0, 0.6, false);
-  cairo_identity_matrix(cr);
+  cairo_restore(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
   for (int i = 0; i < 4; ++i) {
     double y = std::fmod(frame * 4.0 + i * 16.0, h);
