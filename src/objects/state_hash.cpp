@@ -34,12 +34,6 @@ void hash_shell_state(StateHash& h) {
     h.add(v);
 }
 
-void hash_player_state(StateHash& h) {
-  for (int v : {lives, shield_level, invulnerable_timer, death_timer, warp_gauge, warp_timer,
-                stage_frame, player_frame, rank_level, player_score})
-    h.add(v);
-}
-
 void hash_stage_state(StateHash& h) {
   for (int v : {boss_phase, quiet_frame, counted_enemies, boss_time, boss_time_total,
                 field_clear_timer, bullet_clear_timer, ground_speed})

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <type_traits>
 
 #include "objects/object.h"
 
@@ -27,7 +28,12 @@ class StateHash {
   }
   template <typename T, std::size_t N>
   void add(const std::array<T, N>& values) {
-    for (const T& v : values) add(static_cast<std::int64_t>(v));
+    for (const T& v : values) {
+      if constexpr (std::is_integral_v<T>)
+        add(static_cast<std::int64_t>(v));
+      else
+        add(v);  // nested tables
+    }
   }
   void add(const GameObject& object);  // every game field; the parent as none / alive / freed
   void add(const ObjectList& list);    // its length, its records in order, then its master
@@ -39,5 +45,8 @@ class StateHash {
 };
 
 std::uint64_t hash_game_state();
+
+// Modules' own sections, defined beside the state they cover.
+void hash_player_state(StateHash& h);  // player/player_hash.cpp
 
 }  // namespace tav
