@@ -1,34 +1,195 @@
+// The player's globals, the resets, and the rules for score, rank, hits and lost ships.
 #include "player/player.h"
+
+#include <algorithm>
+
+#include "objects/effects.h"
+#include "objects/fixed_math.h"
+#include "player/player_sounds.h"
+#include "player/weapons.h"
+#include "present/present.h"
+#include "shell/shell.h"
+#include "shell/sound.h"
+#include "stage/stage.h"
 
 namespace tav {
 
-int lives = 0;
-int shield_level = 0;
-int invulnerable_timer = 0;
-int death_timer = 0;
-int warp_gauge = 0;
-int warp_timer = 0;
 int stage_frame = 0;
 int player_frame = 0;
-int rank_level = 0;
+int fire_hold = 0;
+int warp_timer = 0;
+int warp_gauge = full_warp_gauge;
+int warp_latch = 0;
+int warp_trigger = 0;
+int warp_from_x = 0, warp_from_y = 0;
+int shield_level = 0;
+int invulnerable_timer = 0;
+int reentry_timer = 0;
+int death_timer = 0;
+int rank_level = max_rank;
 int player_score = 0;
+int extend_progress = 0;
+int extends_left = 3;
+
+std::array<int, 3> fire_cooldown{};
+std::array<int, 3> laser_step{};
+std::array<int, 3> weapon{1, 1, 1};
+
+std::array<int, 2> pod_fire_dir{640, 896};
+std::array<int, 2> pod_orbit_angle{576, 960};
+std::array<std::array<int, 10>, 2> weapon_history = [] {
+  std::array<std::array<int, 10>, 2> h{};
+  for (auto& side : h) side.fill(1);
+  return h;
+}();
+std::array<int, 2> pod_x{}, pod_y{};
+std::array<int, 2> formation_x{}, formation_y{};
+std::array<int, 2> pod_goal_x{}, pod_goal_y{};
+
+namespace {
+
+constexpr int base_pod_distance_px = 48;
+constexpr int reentry_frames = 250;
+constexpr int death_invulnerable_frames = 250;
+constexpr int shield_invulnerable_frames = 100;
+constexpr int hit_mark_label = 55;
+constexpr int extend_banner_start = 482;
+constexpr int extend_step_column = 5;
+
+int difficulty_row() { return std::clamp(difficulty, 0, 3); }
+
+// The big burst of a lost ship or a broken shield, and the small ones around it.
+void burst_at_ship(ObjectList& effect_list, int dx_px, int dy_px, bool large) {
+  const int x = ship().x + dx_px * subpixels_per_px;
+  const int y = ship().y + dy_px * subpixels_per_px;
+  if (large)
+    spawn_burst(effect_list, x, y, 20, 12, 102, 1, 8);
+  else
+    spawn_burst(effect_list, x, y, 16, 6, 3, 2, 8);
+}
+
+// The pods start a stage in their places, already aimed there.
+void place_pods_in_formation() {
+  place_formation();
+  pod_x = pod_goal_x = formation_x;
+  pod_y = pod_goal_y = formation_y;
+}
+
+}  // namespace
+
+bool dialogue_running() { return dialogue_flag_a != 0 || dialogue_flag_b != 0; }
 
 void reset_player_for_run() {
+  GameObject& s = ship();
+  s.box_w[0] = s.box_h[0] = ship_half_size_px;
+  weapon = {1, 1, 1};
+  pod_fire_dir = {640, 896};
+  pod_orbit_angle = {576, 960};
+  s.x = 0;
+  s.y = ship_start_y;
   lives = 3;
+  pod_base_distance = base_pod_distance_px;
+  pod_extension(0) = pod_extension(1) = 0;
+  bank = 0;
   player_score = 0;
-  rank_level = 200;
-  shield_level = invulnerable_timer = death_timer = 0;
+  extend_progress = 0;
+  extends_left = 3;
+  rank_level = max_rank;
+  for (auto& side : weapon_history) side.fill(1);
+  fire_hold = 0;
+  shield_level = invulnerable_timer = reentry_timer = 0;
+  reset_lane_timers();
   stage_frame = player_frame = 0;
+  death_timer = 0;
+  fire_cooldown = {};
+  laser_step = {};
+  warp_latch = 0;
+  warp_timer = 0;
+  warp_gauge = full_warp_gauge;
+  warp_trigger = warp_from_x = warp_from_y = 0;
+  bomb_request = 0;
 }
 
 void reset_player_for_stage() {
   stage_frame = player_frame = 0;
-  warp_gauge = 400;
+  warp_trigger = warp_from_x = warp_from_y = 0;
   warp_timer = 0;
+  warp_gauge = full_warp_gauge;
+  GameObject& s = ship();
+  s.tag = 0;
+  s.x = 0;
+  s.y = ship_start_y;
+  ghost_x = s.x;  // a warp started by a button held since the stage began leaves from here
+  ghost_y = s.y;
+  place_pods_in_formation();
+  weapon[unit_ship] = 1;
 }
 
-void update_player() { stage_frame += 1; }
+void add_score(int amount) {
+  const long long total = static_cast<long long>(player_score) + amount;
+  if (total >= score_cap) {
+    player_score = score_cap;
+    return;
+  }
+  player_score = static_cast<int>(total);
+  extend_progress += amount;
+  if (lives <= 0) return;
+  const int step = DifficultyTable[difficulty_row()][extend_step_column];
+  if (extend_progress >= step && extends_left > 0) {
+    extends_left -= 1;
+    lives += 1;
+    extend_banner_pos = extend_banner_start;
+    play_effect(sound_ext);
+    extend_progress -= step;
+  }
+}
 
-void kill_player(int) { lives = 0; }
+void raise_rank() {
+  const int period = 72 - 12 * std::clamp(shield_level, 0, 3);
+  if (mod(stage_frame, period) == 0) rank_level = std::min(rank_level + 1, max_rank);
+}
+
+void hit_player(ObjectList& effect_list, ObjectList& label_list) {
+  place_label(99, label_list, ship().x, ship().y, hit_mark_label, 49);
+  hit_count += 1;
+  if (shield_level == 0) {
+    kill_player(0, effect_list);
+    return;
+  }
+  // A broken shield always drops to the red level, however full it was.
+  shield_level = shield_level >= 2 ? 1 : 0;
+  invulnerable_timer = shield_invulnerable_frames;
+  play_effect(sound_bak1);
+  burst_at_ship(effect_list, 0, 0, true);
+  burst_at_ship(effect_list, 0, 0, false);
+}
+
+void kill_player(int instant, ObjectList& effect_list) {
+  if (lives <= 0) return;
+  lives -= 1;
+  if (instant > 0) lives = 0;
+  const int rank_loss = (10 - lives) * 12;
+  if (rank_loss > 0) rank_level = std::max(rank_level - rank_loss, 0);
+
+  invulnerable_timer = death_invulnerable_frames;
+  reentry_timer = reentry_frames;
+  fire_hold = 0;
+  warp_timer = 0;
+  death_timer = 1;
+  shield_level = 0;
+  bank = 0;
+  pod_base_distance = base_pod_distance_px;
+  warp_gauge = full_warp_gauge;
+
+  burst_at_ship(effect_list, 0, 0, true);
+  for (int dx : {-20, 20})
+    for (int dy : {-20, 20}) burst_at_ship(effect_list, dx, dy, false);
+  play_effect(sound_bak1);
+
+  fall_back_pod_weapons();
+
+  ship().x = 0;
+  ship().y = (reentry_timer - 120) * 4096;  // out of sight below the field; the fly-in brings it back
+}
 
 }  // namespace tav
