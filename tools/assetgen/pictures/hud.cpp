@@ -80,7 +80,10 @@ void banner(cairo_t* cr, const PaintCut& c, std::string_view text, Rgb a, Rgb b)
   set(cr, a);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-  label_text(cr, PaintCut{c.file, c.table, c.index, 0, 0, 0, c.w, static_cast<int>(c.h * 0.8)}, text, white, b);
+  cairo_save(cr);
+  cairo_translate(cr, 0, c.h * 0.08);
+  label_text(cr, PaintCut{c.file, c.table, c.index, 0, 0, 0, c.w, static_cast<int>(c.h * 0.84)}, text, white, b);
+  cairo_restore(cr);
 }
 
 void item(cairo_t* cr, const PaintCut& c) {
@@ -283,13 +286,14 @@ void label(cairo_t* cr, const PaintCut& c) {
     case 2:
     case 3: return banner(cr, c, "FULL SHIELD", cyan, hex(0x8ff0ff));
     case 24: {  // the hint beside a fresh ship: an arrow toward it and YOU
-      cairo_move_to(cr, 2, c.h - 2);
-      cairo_line_to(cr, 9, c.h - 4);
-      cairo_line_to(cr, 4, c.h - 9);
+      cairo_move_to(cr, 1, c.h - 1);
+      cairo_line_to(cr, 8, c.h - 3);
+      cairo_line_to(cr, 3, c.h - 8);
       cairo_close_path(cr);
       set(cr, gold);
       cairo_fill(cr);
-      return label_text(cr, PaintCut{c.file, c.table, k, 0, 0, 0, c.w, c.h}, "YOU", white, gold);
+      cairo_translate(cr, 5, 0);
+      return label_text(cr, PaintCut{c.file, c.table, k, 0, 0, 0, c.w - 5, c.h}, "YOU", white, gold);
     }
     case 35: return label_text(cr, c, "READY", white, cyan, Font::sans_bold, 13);
     case 45:
