@@ -1,8 +1,0 @@
-#include "bullets/bullets.h"
-
-namespace tav {
-
-void update_bullets(int) {}
-void update_bombs() {}
-
-}  // namespace tav
