@@ -1,8 +1,362 @@
+// Backgrounds: stage 1's harbour coast (sixteen strips over an animated sea), the boss backdrop
+// every stage scrolls during a boss fight, the falling light pieces drawn additively over it, and
+// the full-field warning before a boss. Backgrounds stay darker and calmer than anything that can
+// touch the ship. Strips join seamlessly, also where the map loops (strip 7 → 4, 15 → 12).
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
 #include "assetgen/pictures/draw.h"
 #include "assetgen/pictures/painters.h"
 
 namespace tav::assetgen {
 
-void paint_backdrop(cairo_t* cr, const PaintCut& c) { paint_placeholder(cr, c); }
+namespace {
+
+// ---- the harbour coast ------------------------------------------------------------------------
+// World height s runs up the stage from the bottom of strip 0: strip k covers s 120k .. 120k + 120.
+// Loops: s 480..960 repeats (strips 4..7), and so does s 1440..1920 (strips 12..15).
+constexpr double loop_a0 = 480, loop_a1 = 960, loop_b0 = 1440, loop_b1 = 1920, period = 480;
+
+double wave(double s, double k, double phase) { return std::sin(2 * pi * k * s / period + phase); }
+
+double smooth(double t) {
+  t = std::clamp(t, 0.0, 1.0);
+  return t * t * (3 - 2 * t);
+}
+
+// Left coast (land from x 0 to the returned x) in the looping coast stretch and the open sea.
+double coast_loop_a(double s) { return 120 + 38 * wave(s, 1, 0.4) + 16 * wave(s, 2, 1.3) + 8 * wave(s, 5, 2.0); }
+double coast_loop_b(double s) { return -30 + 18 * wave(s, 1, 2.2); }
+double harbour_left(double s) { return 150 + 10 * std::sin(s / 37.0) + (s > 200 && s < 260 ? 30 : 0); }
+
+double left_coast(double s) {
+  if (s < loop_a0) return harbour_left(s) * (1 - smooth((s - 360) / 120)) + coast_loop_a(s) * smooth((s - 360) / 120);
+  if (s < loop_a1) return coast_loop_a(s);
+  if (s < loop_b0) {
+    double t = smooth((s - loop_a1) / (loop_b0 - loop_a1));
+    return coast_loop_a(s) * (1 - t) + coast_loop_b(s) * t;
+  }
+  return coast_loop_b(s);
+}
+
+double right_coast(double s) {
+  double loop_a = 452 + 22 * wave(s, 2, 0.7);
+  if (s < loop_a0) return (335 + 8 * std::sin(s / 29.0)) * (1 - smooth((s - 360) / 120)) + loop_a * smooth((s - 360) / 120);
+  if (s < loop_a1) return loop_a;
+  if (s < loop_b0) return loop_a * (1 - smooth((s - loop_a1) / 480)) + 520 * smooth((s - loop_a1) / 480);
+  return 520;
+}
+
+constexpr Rgb sand = hex(0xc7a070), grass = hex(0x4f6a3a), grass_dawn = hex(0x7a7040), rock = hex(0x6a5c5a),
+              roof = hex(0xa4503a), wall = hex(0xd8c8a8), foam = hex(0xe8fff8), shallow = hex(0x6ad8d0);
+
+struct Prop {
+  enum Kind { house, tree, rock_pile, pier, boat, lighthouse, reef } kind;
+  double x, s, size;
+};
+
+// Props in world height; those in a looping stretch are drawn again one period above and below.
+std::vector<Prop> coast_props() {
+  std::vector<Prop> p;
+  Rng rng(1977);
+  // harbour: houses on both banks, piers into the basin, a lighthouse on the right mole
+  for (int i = 0; i < 9; ++i) p.push_back({Prop::house, rng.range(12, 120), 30 + i * 48.0, rng.range(20, 30)});
+  for (int i = 0; i < 6; ++i) p.push_back({Prop::house, rng.range(360, 465), 40 + i * 62.0, rng.range(20, 28)});
+  for (int i = 0; i < 4; ++i) p.push_back({Prop::pier, 150, 50 + i * 90.0, 60});
+  p.push_back({Prop::lighthouse, 360, 420, 20});
+  for (int i = 0; i < 5; ++i) p.push_back({Prop::boat, rng.range(200, 300), 40 + i * 80.0, 12});
+  // coast stretch (looping)
+  for (int i = 0; i < 14; ++i) {
+    double s = loop_a0 + i * 34.0;
+    p.push_back({Prop::tree, rng.range(10, std::max(20.0, coast_loop_a(s) - 30)), s, rng.range(9, 15)});
+  }
+  for (int i = 0; i < 3; ++i) p.push_back({Prop::rock_pile, rng.range(200, 400), loop_a0 + 60 + i * 150.0, 14});
+  // open sea: islands fading out, then reefs (looping)
+  for (int i = 0; i < 3; ++i) p.push_back({Prop::reef, rng.range(240, 420), loop_a1 + 80 + i * 140.0, rng.range(22, 34)});
+  for (int i = 0; i < 4; ++i) p.push_back({Prop::reef, rng.range(60, 420), loop_b0 + 60 + i * 120.0, rng.range(14, 26)});
+  return p;
+}
+
+bool in_loop(double s, double& lo) {
+  if (s >= loop_a0 && s < loop_a1) return lo = loop_a0, true;
+  if (s >= loop_b0 && s < loop_b1) return lo = loop_b0, true;
+  return false;
+}
+
+void draw_prop(cairo_t* cr, const Prop& p, double x, double y) {
+  const double z = p.size;
+  switch (p.kind) {
+    case Prop::house:
+      cairo_rectangle(cr, x - z / 2, y - z * 0.3, z, z * 0.7);
+      shade_fill(cr, wall, x - z / 2, y - z * 0.3, z, z * 0.7, 1, hex(0x3a2a20));
+      polygon(cr, {{x - z * 0.6, y - z * 0.3}, {x, y - z * 0.75}, {x + z * 0.6, y - z * 0.3}});
+      shade_fill(cr, roof, x - z * 0.6, y - z * 0.75, z * 1.2, z * 0.45, 1, hex(0x3a2a20));
+      cairo_rectangle(cr, x - z * 0.15, y, z * 0.18, z * 0.2);
+      set(cr, hex(0xffc070), 0.8);
+      cairo_fill(cr);
+      break;
+    case Prop::tree:
+      ellipse(cr, x + 3, y + 3, z, z * 0.9);
+      set(cr, Rgb{0, 0, 0}, 0.25);
+      cairo_fill(cr);
+      ellipse(cr, x, y, z, z * 0.9);
+      shade_fill(cr, hex(0x3e6a3a), x - z, y - z, 2 * z, 2 * z, 1, hex(0x1a2a18));
+      break;
+    case Prop::rock_pile:
+    case Prop::reef: {
+      Rng r(static_cast<std::uint64_t>(p.s * 13 + p.x));
+      for (int i = 0; i < 4; ++i) {
+        double dx = r.range(-z, z) * 0.7, dy = r.range(-z, z) * 0.5, rr = z * r.range(0.35, 0.6);
+        ellipse(cr, x + dx, y + dy, rr * 1.5, rr * 1.2);
+        set(cr, shallow, 0.35);
+        cairo_fill(cr);
+        ellipse(cr, x + dx, y + dy, rr, rr * 0.8);
+        shade_fill(cr, rock, x + dx - rr, y + dy - rr, 2 * rr, 2 * rr, 1, hex(0x2a2220));
+      }
+      break;
+    }
+    case Prop::pier:
+      cairo_rectangle(cr, x - 4, y - 5, z, 10);
+      shade_fill(cr, hex(0x7a5a3a), x - 4, y - 5, z, 10, 1, hex(0x2a1a10));
+      for (int i = 0; i < 4; ++i) {
+        cairo_rectangle(cr, x + i * z / 4, y + 5, 3, 3);
+        set(cr, hex(0x3a2a1a));
+        cairo_fill(cr);
+      }
+      break;
+    case Prop::boat:
+      ellipse(cr, x, y, z * 0.5, z);
+      shade_fill(cr, hex(0xe0d8c8), x - z * 0.5, y - z, z, 2 * z, 1, hex(0x3a3030));
+      cairo_rectangle(cr, x - 1, y - z * 0.6, 2, z * 0.9);
+      set(cr, hex(0x6a4a30));
+      cairo_fill(cr);
+      cairo_move_to(cr, x, y + z);
+      cairo_line_to(cr, x - 4, y + z * 2.2);
+      cairo_move_to(cr, x, y + z);
+      cairo_line_to(cr, x + 4, y + z * 2.2);
+      set(cr, foam, 0.4);
+      cairo_set_line_width(cr, 1.2);
+      cairo_stroke(cr);
+      break;
+    case Prop::lighthouse:
+      ellipse(cr, x, y, z * 0.7, z * 0.7);
+      shade_fill(cr, hex(0xe8e0d8), x - z * 0.7, y - z * 0.7, z * 1.4, z * 1.4, 1.2, hex(0x3a3030));
+      ellipse(cr, x, y, z * 0.35, z * 0.35);
+      set(cr, hex(0xb8453a));
+      cairo_fill(cr);
+      glow(cr, x, y, z * 1.6, hex(0xffe0a0), 0.35);
+      break;
+  }
+}
+
+// One coastline as a filled polygon over the strip's world rows; `right` fills toward x 480.
+void land(cairo_t* cr, double s_bottom, bool right) {
+  auto edge = [&](double s) { return right ? right_coast(s) : left_coast(s); };
+  auto y_of = [&](double s) { return 120 - (s - s_bottom); };
+  const double outer = right ? 490 : -10;
+  // shallow water, beach, then the grass inland
+  for (int pass = 0; pass < 4; ++pass) {
+    double inset = pass == 0 ? -18 : pass == 1 ? -5 : pass == 2 ? 0 : 12;
+    cairo_move_to(cr, outer, y_of(s_bottom - 4));
+    for (double s = s_bottom - 4; s <= s_bottom + 124; s += 2) {
+      double x = edge(s) + (right ? -inset : inset) * -1;
+      cairo_line_to(cr, x, y_of(s));
+    }
+    cairo_line_to(cr, outer, y_of(s_bottom + 124));
+    cairo_close_path(cr);
+    if (pass == 0) set(cr, shallow, 0.28);
+    else if (pass == 1) set(cr, foam, 0.55);
+    else if (pass == 2) set(cr, sand);
+    else {
+      cairo_pattern_t* p = cairo_pattern_create_linear(right ? 480 : 0, 0, right ? 300 : 180, 0);
+      cairo_pattern_add_color_stop_rgb(p, 0, grass.r, grass.g, grass.b);
+      cairo_pattern_add_color_stop_rgb(p, 1, grass_dawn.r, grass_dawn.g, grass_dawn.b);
+      cairo_set_source(cr, p);
+      cairo_fill(cr);
+      cairo_pattern_destroy(p);
+      continue;
+    }
+    cairo_fill(cr);
+  }
+}
+
+void coast_strip(cairo_t* cr, const PaintCut& c) {
+  const double s_bottom = 120.0 * c.index;
+  land(cr, s_bottom, false);
+  land(cr, s_bottom, true);
+  static const std::vector<Prop> props = coast_props();
+  for (const Prop& p : props) {
+    double lo = 0;
+    bool loops = in_loop(p.s, lo);
+    for (int n = loops ? -1 : 0; n <= (loops ? 1 : 0); ++n) {
+      double s = p.s + n * period;
+      if (loops) {
+        // copies only where the strip shows that loop
+        double strip_lo = 0;
+        if (!in_loop(s_bottom + 60, strip_lo) || strip_lo != lo) continue;
+      }
+      double y = 120 - (s - s_bottom);
+      if (y < -60 || y > 180) continue;
+      draw_prop(cr, p, p.x, y);
+    }
+  }
+  // dawn light: warm from the top-left, a faint darkening toward the bottom right
+  cairo_rectangle(cr, 0, 0, c.w, c.h);
+  cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+  linear_fill(cr, 0, 0, 480, 120, {{0, hex(0xffb060)}, {1, hex(0x203040)}}, 0.16);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+}
+
+// The sea beneath the strips, four frames of gently moving swell; tiles join on every side.
+void sea_tile(cairo_t* cr, const PaintCut& c) {
+  const int n = c.w;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, n, n);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  const double phase = c.index * pi / 2;
+  const Rgb deep = hex(0x0c4a58), mid = hex(0x17737c), light = hex(0x3aa6a4), glint = hex(0xffd0a0);
+  for (int y = 0; y < n; ++y) {
+    for (int x = 0; x < n; ++x) {
+      double u = 2 * pi * x / n, v = 2 * pi * y / n;
+      double w = std::sin(2 * u + v + phase) + 0.6 * std::sin(-u + 3 * v + 2 * phase) + 0.35 * std::sin(5 * u + 2 * v - phase) +
+                 0.25 * std::sin(3 * u - 4 * v + 3 * phase);
+      double t = (w + 2.2) / 4.4;
+      Rgb col = t < 0.5 ? mix(deep, mid, t * 2) : mix(mid, light, (t - 0.5) * 2);
+      if (w > 1.55) col = mix(col, glint, std::min(1.0, (w - 1.55) * 1.5) * 0.6);
+      auto* px = reinterpret_cast<std::uint32_t*>(data + y * stride) + x;
+      *px = 0xff000000u | (static_cast<std::uint32_t>(col.r * 255) << 16) | (static_cast<std::uint32_t>(col.g * 255) << 8) |
+            static_cast<std::uint32_t>(col.b * 255);
+    }
+  }
+  cairo_surface_mark_dirty(s);
+  cairo_set_source_surface(cr, s, 0, 0);
+  cairo_paint(cr);
+  cairo_surface_destroy(s);
+}
+
+// ---- boss backdrop, scenery and the warning ---------------------------------------------------
+
+void boss_backdrop(cairo_t* cr, const PaintCut& c) {
+  // High sky over a sea of clouds; tiles vertically (every band repeats with the 480 height).
+  cairo_rectangle(cr, 0, 0, c.w, c.h);
+  linear_fill(cr, 0, 0, c.w, 0, {{0, hex(0x1a1838)}, {0.5, hex(0x2a2450)}, {1, hex(0x1a1838)}});
+  for (int band = 0; band < 6; ++band) {
+    double y0 = band * 80.0;
+    for (int i = 0; i < 7; ++i) {
+      double x = std::fmod(i * 83.0 + band * 47.0, 520) - 20;
+      for (int copy = -1; copy <= 1; ++copy) {
+        double y = y0 + 20 * std::sin(i * 1.7 + band) + copy * 480.0;
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, 2.6, 1.0);
+        glow(cr, 0, 0, 26 + 6 * (i % 3), band % 2 ? hex(0x5a4a88) : hex(0x6a5080), 0.35);
+        cairo_restore(cr);
+      }
+    }
+  }
+  for (int i = 0; i < 60; ++i) {
+    double x = std::fmod(i * 127.0, 480), y = std::fmod(i * 211.0, 480);
+    ellipse(cr, x, y, 1, 1);
+    set(cr, Rgb{1, 0.95, 0.85}, 0.3 + 0.3 * (i % 3) / 2);
+    cairo_fill(cr);
+  }
+}
+
+void scenery_piece(cairo_t* cr, const PaintCut& c) {
+  // Drawn additively over the boss backdrop: soft shapes of light that drift down past the fight.
+  const double cx = c.w / 2.0, cy = c.h / 2.0, R = c.w / 2.0 - 4;
+  Rng rng(500 + c.index);
+  switch ((c.index - 101) % 4) {
+    case 0:  // a bank of lit cloud
+      for (int i = 0; i < 9; ++i)
+        glow(cr, cx + rng.range(-R, R) * 0.6, cy + rng.range(-R, R) * 0.3, R * rng.range(0.25, 0.45), hex(0x6a5a9a), 0.45);
+      break;
+    case 1:  // a shaft of morning light
+      cairo_save(cr);
+      cairo_translate(cr, cx, cy);
+      cairo_rotate(cr, 0.5);
+      cairo_scale(cr, 0.25, 1.0);
+      glow(cr, 0, 0, R, hex(0xffb070), 0.35);
+      cairo_restore(cr);
+      break;
+    case 2:  // a drift of sparkles
+      for (int i = 0; i < 14; ++i) {
+        double x = cx + rng.range(-R, R) * 0.8, y = cy + rng.range(-R, R) * 0.8, r = rng.range(3, 9);
+        glow(cr, x, y, r * 2.5, hex(0x80c8ff), 0.4);
+        star(cr, x, y, r, r * 0.25, 4);
+        set(cr, Rgb{0.9, 0.95, 1}, 0.5);
+        cairo_fill(cr);
+      }
+      break;
+    default:  // a faint ring of runes
+      cairo_new_path(cr);
+      cairo_arc(cr, cx, cy, R * 0.7, 0, 2 * pi);
+      set(cr, hex(0x8a7aff), 0.35);
+      cairo_set_line_width(cr, 4);
+      cairo_stroke(cr);
+      star(cr, cx, cy, R * 0.62, R * 0.3, 7);
+      set(cr, hex(0x8a7aff), 0.25);
+      cairo_set_line_width(cr, 2);
+      cairo_stroke(cr);
+      break;
+  }
+}
+
+void boss_approach(cairo_t* cr, const PaintCut& c) {
+  // The full-field warning that fades in as the boss arrives: hazard bands, a gear sigil, text.
+  cairo_rectangle(cr, 0, 0, c.w, c.h);
+  linear_fill(cr, 0, 0, 0, c.h, {{0, hex(0x1a0608)}, {0.5, hex(0x3a0a10)}, {1, hex(0x1a0608)}});
+  for (double band_y : {70.0, 390.0}) {
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, band_y, c.w, 22);
+    cairo_clip(cr);
+    set(cr, hex(0xd8a020));
+    cairo_paint(cr);
+    for (double x = -40; x < c.w + 40; x += 32) {
+      polygon(cr, {{x, band_y}, {x + 16, band_y}, {x + 38, band_y + 22}, {x + 22, band_y + 22}});
+    }
+    set(cr, hex(0x1a1010));
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
+  star(cr, 240, 240, 110, 86, 16);
+  set(cr, hex(0x5a1a1e), 0.9);
+  cairo_fill(cr);
+  cairo_new_path(cr);
+  cairo_arc(cr, 240, 240, 70, 0, 2 * pi);
+  set(cr, hex(0x8a2a2e));
+  cairo_set_line_width(cr, 6);
+  cairo_stroke(cr);
+  glow(cr, 240, 240, 60, hex(0xff3020), 0.6);
+  ellipse(cr, 240, 240, 34, 14);
+  set(cr, hex(0xffd0a0));
+  cairo_fill(cr);
+  ellipse(cr, 240, 240, 8, 13);
+  set(cr, hex(0x2a0404));
+  cairo_fill(cr);
+  select_font(cr, Font::sans_bold, 64);
+  fancy_text(cr, "WARNING", 240, 160, 0.5, hex(0xffe0d0), hex(0xff4030), hex(0x200404), 3);
+  select_font(cr, Font::sans_bold, 22);
+  outlined_text(cr, "A HUGE ENEMY IS APPROACHING", 240, 360, 0.5, hex(0xffd0c0), hex(0x200404), 2.5);
+}
+
+}  // namespace
+
+void paint_backdrop(cairo_t* cr, const PaintCut& c) {
+  switch (c.table) {
+    case ImageTable::background_strip:
+      if (std::strcmp(c.file, "data/haikei1.bmp") == 0) return coast_strip(cr, c);
+      return paint_placeholder(cr, c);
+    case ImageTable::base_tile: return sea_tile(cr, c);
+    case ImageTable::label: return scenery_piece(cr, c);
+    case ImageTable::picture:
+      if (c.index == picture_boss_backdrop) return boss_backdrop(cr, c);
+      return boss_approach(cr, c);
+    default: return paint_placeholder(cr, c);
+  }
+}
 
 }  // namespace tav::assetgen
