@@ -87,7 +87,50 @@ Pixels straight_pixels(cairo_surface_t* surface) {
   return p;
 }
 
+namespace {
+
+bool fully_opaque(const Pixels& p) {
+  for (std::size_t i = 3; i < p.bgra.size(); i += 4)
+    if (p.bgra[i] != 255) return false;
+  return true;
+}
+
+// Opaque pictures (backdrops, title and ending screens) need no alpha: 24-bit rows, padded to 4 bytes.
+bool write_bmp24(const std::filesystem::path& path, const Pixels& p) {
+  const std::uint32_t row = (static_cast<std::uint32_t>(p.w) * 3 + 3) & ~3u;
+  const std::uint32_t image_bytes = row * static_cast<std::uint32_t>(p.h);
+  std::vector<std::uint8_t> h;
+  h.push_back('B');
+  h.push_back('M');
+  put32(h, 54 + image_bytes);
+  put32(h, 0);
+  put32(h, 54);
+  put32(h, 40);
+  put32(h, static_cast<std::uint32_t>(p.w));
+  put32(h, static_cast<std::uint32_t>(p.h));
+  put16(h, 1);
+  put16(h, 24);
+  put32(h, 0);
+  put32(h, image_bytes);
+  put32(h, 2835);
+  put32(h, 2835);
+  put32(h, 0);
+  put32(h, 0);
+  Pixels packed;
+  packed.w = static_cast<int>(row / 4);  // write_file copies w * 4 bytes per row
+  packed.h = p.h;
+  packed.bgra.assign(static_cast<std::size_t>(row) * p.h, 0);
+  for (int y = 0; y < p.h; ++y)
+    for (int x = 0; x < p.w; ++x)
+      for (int k = 0; k < 3; ++k)
+        packed.bgra[static_cast<std::size_t>(y) * row + x * 3 + k] = p.bgra[(static_cast<std::size_t>(y) * p.w + x) * 4 + k];
+  return write_file(path, h, packed, true);
+}
+
+}  // namespace
+
 bool write_bmp(const std::filesystem::path& path, const Pixels& p) {
+  if (fully_opaque(p)) return write_bmp24(path, p);
   constexpr std::uint32_t file_header = 14, info_header = 124;
   const std::uint32_t image_bytes = static_cast<std::uint32_t>(p.w) * p.h * 4;
   std::vector<std::uint8_t> h;
