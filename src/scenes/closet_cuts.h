@@ -17,4 +17,8 @@ inline constexpr std::array<ScenePicture, 2> pictures{{
 }};
 static_assert(cuts_fit(pictures));
 
+// Positions in `pictures`.
+inline constexpr std::size_t backdrop = 0;
+inline constexpr std::size_t selection_frame = 1;
+
 }  // namespace tav::closet_cuts

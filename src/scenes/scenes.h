@@ -1,5 +1,5 @@
-// The blocking screens outside the stage frames; each runs its own frames through end_frame.
-// Placeholders until the scene modules land: the shell calls them by their real names.
+// The blocking screens outside the stage frames; each runs its own frames through end_frame and
+// returns to the shell. A closed window ends every one of them at once.
 #pragma once
 
 namespace tav {

@@ -24,7 +24,6 @@ inline constexpr std::array<SceneCut, 2> caption_cuts{{
     {1, 1, 272, 56},   // 1: drawn at (367, 423) on the inner pages
 }};
 
-inline constexpr const char* caption_sheet = "data/capt.dds";
 inline constexpr std::array<const char*, 2> caption_texts{"Z: DECIDE   X: BACK", "ARROWS: CHOOSE"};
 inline constexpr const char* subtitle_text = "SKY COURIER";
 
@@ -39,6 +38,14 @@ inline constexpr std::array<ScenePicture, 6> pictures{{
     {"data/capt.dds", 274, 172, caption_cuts, "caption strips (texts in caption_texts), transparent background"},
 }};
 static_assert(cuts_fit(pictures));
+
+// Positions in `pictures`.
+inline constexpr std::size_t logo_picture = 0;
+inline constexpr std::size_t logo_sheet = 1;
+inline constexpr std::size_t white_logo_sheet = 2;
+inline constexpr std::size_t portrait_sheet = 3;
+inline constexpr std::size_t backdrop = 4;
+inline constexpr std::size_t caption_sheet_picture = 5;
 
 // Where the scene draws them.
 inline constexpr int logo_x = 8, logo_y = 24;

@@ -1,0 +1,228 @@
+// The title's pages driven from the keyboard, frame by frame, read back from what each frame drew.
+#include <filesystem>
+
+#include "persist/replay_files.h"
+#include "scenes/scenes.h"
+#include "scenes/title.h"
+#include "scenes_fixture.h"
+#include "shell/input.h"
+#include "shell/shell.h"
+
+namespace tav {
+namespace {
+
+constexpr int menu_ready = 100;  // the intro and its flash are over: the menu takes input
+constexpr int up = input_up, down = input_down, left = input_left, right = input_right;
+constexpr int confirm = input_button1, cancel = input_button2;
+
+class Title : public testing::SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    fire_latch = 1;  // as the shell leaves it
+  }
+  std::size_t last() const { return frames.size() - 1; }
+  // The main-page cursor line the frame showed, or -1.
+  int main_cursor(std::size_t frame) const {
+    auto at = glyph_at(frame, '>');
+    if (!at || at->first != 84) return -1;
+    return (at->second - 276) / 24;
+  }
+};
+
+TEST_F(Title, MainCursorWrapsBothWays) {
+  wait(menu_ready);
+  tap(up);
+  std::size_t after_up = keys.size();
+  tap(down);
+  std::size_t after_down = keys.size();
+  tap(down, 2);
+  then_escape();
+  run_title();
+  EXPECT_EQ(main_cursor(menu_ready - 1), 0);
+  EXPECT_EQ(main_cursor(after_up - 1), 5);  // "END"
+  EXPECT_EQ(main_cursor(after_down - 1), 0);
+  EXPECT_EQ(main_cursor(last()), 2);
+  EXPECT_TRUE(shows_text(last(), 100, 276 + 24 * 5, "END"));
+  EXPECT_EQ(sounds_played(menu_ready, "data/cursol.wav"), 1);
+  EXPECT_EQ(quit_requested, 1);  // Escape on the title ends the game
+  EXPECT_EQ(stage, 0);
+}
+
+TEST_F(Title, ConfirmHeldThroughTheIntroSkipsItButSelectsNothing) {
+  fire_latch = 0;
+  hold(confirm, 200);  // skips the intro, then stays held
+  wait(2);
+  then_escape();
+  run_title();
+  EXPECT_EQ(main_cursor(2), 0);  // the menu shows at once after the skip
+  for (std::size_t f = 2; f < frames.size(); ++f) ASSERT_FALSE(shows_text(f, 156, 64, "LEVEL SELECTION")) << f;
+}
+
+TEST_F(Title, AFreshConfirmAfterTheIntroOpensTheLevelPage) {
+  wait(menu_ready);
+  tap(confirm);
+  tap(down);  // from NORMAL, where the cursor starts, to HARD
+  then_escape();
+  run_title();
+  ASSERT_TRUE(shows_text(last(), 156, 64, "LEVEL SELECTION"));
+  EXPECT_EQ(glyph_at(last(), '>'), (std::pair{156, 64 * 4}));
+  EXPECT_EQ(difficulty, 2);
+  EXPECT_EQ(last_difficulty, 2);
+}
+
+TEST_F(Title, IdleMainPageStartsTheDemoOnNormal) {
+  write_text("Option/mihon.rpy", std::string(40, '\x04'));
+  difficulty = 3;
+  run_title();
+  EXPECT_EQ(frames.size(), static_cast<std::size_t>(idle_demo_frames));
+  EXPECT_EQ(play_mode, Demo);
+  EXPECT_EQ(difficulty, 1);
+  EXPECT_EQ(stage, 1);
+  EXPECT_EQ(replay_buffer[39], 4);    // the sample replay was loaded
+  EXPECT_EQ(replay_buffer[40], '0');  // and what it lacks reads as '0'
+}
+
+TEST_F(Title, AnyMoveRestartsTheIdleCount) {
+  wait(300);
+  tap(down);
+  run_title();
+  EXPECT_EQ(play_mode, Demo);
+  EXPECT_EQ(frames.size(), static_cast<std::size_t>(300 + idle_demo_frames));
+}
+
+TEST_F(Title, SpaceReturnsToTheMainPageAsANormalGame) {
+  wait(menu_ready);
+  tap(down);     // REPLAY
+  tap(confirm);  // level page, play_mode Replay
+  std::size_t on_level = keys.size() - 1;
+  space_at = static_cast<long>(keys.size());
+  wait(3);
+  then_escape();
+  run_title();
+  EXPECT_TRUE(shows_text(on_level, 156, 64, "LEVEL SELECTION"));
+  EXPECT_FALSE(shows_text(last(), 156, 64, "LEVEL SELECTION"));
+  EXPECT_EQ(main_cursor(last()), 0);
+  EXPECT_EQ(play_mode, Normal);
+}
+
+TEST_F(Title, PracticeStageWrapsWithinTheLimit) {
+  practice_limit[1] = 2;
+  wait(menu_ready);
+  tap(down, 2);  // PRACTICE
+  tap(confirm);  // level page on NORMAL
+  tap(confirm);  // practice page
+  std::size_t first = keys.size() - 1;
+  tap(left);
+  std::size_t wrapped_down = keys.size() - 1;
+  tap(right);
+  std::size_t wrapped_up = keys.size() - 1;
+  tap(left);
+  tap(confirm);
+  run_title();
+  EXPECT_TRUE(shows_text(first, 172, 176, "STAGE"));
+  EXPECT_TRUE(shows_text(first, 292, 176, "1"));       // last digit centred at (302, 188)
+  EXPECT_TRUE(shows_text(wrapped_down, 292, 176, "2"));
+  EXPECT_TRUE(shows_text(wrapped_up, 292, 176, "1"));
+  EXPECT_EQ(play_mode, Practice);
+  EXPECT_EQ(stage, 2);
+  EXPECT_EQ(difficulty, 1);
+  EXPECT_EQ(hit_count, 50);
+}
+
+TEST_F(Title, ReplayPageScrollsAndWraps) {
+  for (int i = 0; i < 30; ++i) write_text(replay_file_name(1, 100 + i), std::string(1, static_cast<char>(i)));
+  wait(menu_ready);
+  tap(down);     // REPLAY
+  tap(confirm);  // level page on NORMAL
+  tap(confirm);  // replay page
+  std::size_t opened = keys.size() - 1;
+  tap(down, 28);  // the last visible row
+  std::size_t bottom = keys.size() - 1;
+  tap(down);  // one past it: the window scrolls by one
+  std::size_t scrolled = keys.size() - 1;
+  tap(up, 29);  // back to the first entry
+  std::size_t top = keys.size() - 1;
+  tap(up);  // wraps to the last, shown on the bottom row
+  std::size_t wrapped = keys.size() - 1;
+  tap(confirm);
+  run_title();
+
+  EXPECT_EQ(glyph_at(opened, '>'), (std::pair{16, 3}));
+  EXPECT_TRUE(shows_text(opened, 40, 3, "normal_000000100.rpy"));
+  EXPECT_TRUE(shows_text(opened, 40, 16 * 28 + 3, "normal_000000128.rpy"));
+  EXPECT_FALSE(shows_text(opened, 40, 16 * 29 + 3, "normal_000000129.rpy"));
+  EXPECT_EQ(glyph_at(bottom, '>'), (std::pair{16, 16 * 28 + 3}));
+  EXPECT_EQ(glyph_at(scrolled, '>'), (std::pair{16, 16 * 28 + 3}));
+  EXPECT_TRUE(shows_text(scrolled, 40, 3, "normal_000000101.rpy"));
+  EXPECT_TRUE(shows_text(scrolled, 40, 16 * 28 + 3, "normal_000000129.rpy"));
+  EXPECT_EQ(glyph_at(top, '>'), (std::pair{16, 3}));
+  EXPECT_TRUE(shows_text(top, 40, 3, "normal_000000100.rpy"));
+  EXPECT_EQ(glyph_at(wrapped, '>'), (std::pair{16, 16 * 28 + 3}));
+  EXPECT_TRUE(shows_text(wrapped, 40, 16 * 28 + 3, "normal_000000129.rpy"));
+
+  EXPECT_EQ(play_mode, Replay);
+  EXPECT_EQ(stage, 1);
+  EXPECT_EQ(replay_buffer[0], 29);  // the chosen file was loaded
+  EXPECT_EQ(replay_buffer[1], '0');
+}
+
+TEST_F(Title, EmptyReplayPageSaysNothingAndConfirmReturnsToTheMainPage) {
+  wait(menu_ready);
+  tap(down);
+  tap(confirm);
+  tap(confirm);
+  std::size_t opened = keys.size() - 1;
+  tap(confirm);
+  then_escape();
+  run_title();
+  EXPECT_TRUE(shows_text(opened, 16, 3, "NOTHING"));
+  EXPECT_EQ(main_cursor(last()), 0);
+  EXPECT_EQ(play_mode, Normal);
+}
+
+TEST_F(Title, ConfigPageStoresTheControlSetting) {
+  wait(menu_ready);
+  tap(up, 2);  // CONFIG
+  tap(confirm);
+  tap(down);
+  std::size_t moved = keys.size() - 1;
+  tap(cancel);
+  then_escape();
+  run_title();
+  EXPECT_EQ(glyph_at(moved, '>'), (std::pair{156, 240}));
+  EXPECT_TRUE(shows_text(moved, 172, 240, "KEYBOARD"));
+  EXPECT_EQ(keyboard_only, 1);
+  EXPECT_EQ(read_text("Option/usepad.dat"), "1\n");
+  EXPECT_EQ(main_cursor(last()), 0);
+}
+
+TEST_F(Title, StartLeavesWithANormalGameOnTheChosenLevel) {
+  wait(menu_ready);
+  tap(confirm);
+  tap(up);  // EASY
+  tap(confirm);
+  run_title();
+  EXPECT_EQ(play_mode, Normal);
+  EXPECT_EQ(stage, 1);
+  EXPECT_EQ(difficulty, 0);
+  EXPECT_EQ(quit_requested, 0);
+  EXPECT_EQ(hit_count, 0);
+  // Every picture the title loaded is released again.
+  for (const auto& call : frames.back())
+    if (call.op == "DrawImage") {
+      EXPECT_FALSE(headless::image_alive(call.handle)) << call.path;
+    }
+}
+
+TEST_F(Title, StartUpLatchesHeldButtons) {
+  headless::set_keyboard(up | cancel);
+  reset_title_for_start_up();
+  hold(up, menu_ready + 20);  // held since start-up: it never acts
+  then_escape();
+  run_title();
+  EXPECT_EQ(main_cursor(last()), 0);
+}
+
+}  // namespace
+}  // namespace tav
