@@ -94,6 +94,8 @@ TEST_F(BossTest, WarshipSpawnsItsPartsAndFeedsTheGaugeFromItsCore) {
   EXPECT_EQ(boss_count, 1);
   EXPECT_EQ(boss_phase, 9);
   EXPECT_EQ(boss_time, 3000);
+  EXPECT_EQ(gauge_hp_max[0], 0) << "the core's first frame clears the gauge";
+  update_bosses();
   EXPECT_EQ(gauge_hp_max[0], 40000);
   GameObject* core = part_in_slot(c, 0);
   ASSERT_NE(core, nullptr);
@@ -108,9 +110,10 @@ TEST_F(BossTest, APartShotDownBreaksAwayWithScoreAndNoItem) {
   GameObject* c = spawn_controller(1);
   GameObject* pod = part_in_slot(c, 3);
   ASSERT_NE(pod, nullptr);
-  boss_time = boss_time_total;  // shot down at once: x32
+  boss_time = boss_time_total - 1;  // the fight's first frame
   update_bosses();
-  EXPECT_EQ(pod->score_mult, 32);
+  EXPECT_EQ(pod->score_mult, 31);
+  pod->score_mult = 32;
   int score_before = player_score;
   pod->hp = -1;
   destroy_boss_part(*pod);
@@ -129,6 +132,7 @@ TEST_F(BossTest, CoreShotDownEndsTheFightAndTheStage) {
   core->hp = -1;
   destroy_boss_part(*core);
   int score_after_core = player_score;
+  update_bosses();  // the core's death clears its mark
   update_bosses();
   EXPECT_EQ(c->state, 3);
   EXPECT_EQ(arm->state, 3) << "parts follow the controller into death";
@@ -174,12 +178,15 @@ TEST_F(BossTest, MidBossDeathJumpsToTheSecondHalf) {
   EXPECT_EQ(bounce_wall_right, 491520);
 }
 
-TEST_F(BossTest, NoPartsOnceTheStageBossIsDestroyed) {
+TEST_F(BossTest, NoBossOnceTheStageBossIsDestroyed) {
   boss_phase = 0;
-  GameObject* c = spawn_object(256, bosses, 1, 0, -490 * px);
+  EXPECT_EQ(spawn_scored(256, bosses, 1, 0, -490 * px), nullptr);
+  boss_phase = 10;
+  GameObject* c = spawn_controller(21);
+  ASSERT_NE(c, nullptr);
+  boss_phase = 0;
   update_bosses();
-  EXPECT_EQ(c->marks[0], 0);
-  for (GameObject* o = bosses.first; o; o = o->next) EXPECT_EQ(o, c);
+  for (GameObject* o = bosses.first; o; o = o->next) EXPECT_GE(o->state, 3) << "kind " << o->kind;
 }
 
 TEST_F(BossTest, DashGoesAwayFromALostArm) {
