@@ -1,0 +1,196 @@
+// The dialogue controller (once per stage frame) and its drawing (inside draw_stage).
+// A line advances on a fresh press of fire, or by itself after 200 frames, but only once both
+// portraits have settled; a press while they move is used up.
+#include "present/dialogue.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "bosses/bosses.h"
+#include "platform/platform.h"
+#include "present/present.h"
+#include "shell/graphics.h"
+#include "shell/input.h"
+#include "shell/shell.h"
+#include "shell/sound.h"
+
+namespace tav {
+
+std::uint8_t dialogue_flag_a = 0;
+std::uint8_t dialogue_flag_b = 0;
+int dialogue_line = 0;
+int dialogue_line_count = 0;
+std::array<int, 16> dialogue_speaker{};
+int dialogue_pose = 0;
+int dialogue_wait = 0;
+int dialogue_slide = 0;
+int dialogue_focus = 0;
+int stage_portrait_shift = 0;
+int player_portrait_shift = 0;
+
+namespace {
+
+constexpr int idle_slide = 400;
+constexpr int focus_end = 20;
+constexpr int auto_advance_frames = 200;
+constexpr int hyper_sound = 34;
+constexpr int second_stage6_music = 3;
+
+struct DialogueScript {
+  int line_count;
+  std::array<int, 16> speakers;  // by line
+  std::array<int, 16> poses;     // heroine portrait by line
+};
+
+// Stage 6 holds two dialogues in one script: the mid-stage one (lines 0..10) and the boss one (11..14).
+// lines, speakers by line, poses by line
+constexpr std::array<DialogueScript, 7> scripts{{
+    {0, {}, {}},
+    {7, {1, 1, 1, 0, 0, 0, 0}, {4, 4, 4, 0, 0, 0, 3}},
+    {5, {1, 1, 0, 0, 0}, {4, 4, 0, 0, 3}},
+    {5, {1, 1, 0, 0, 0}, {4, 4, 0, 0, 3}},
+    {4, {1, 1, 0, 0}, {4, 4, 0, 3}},
+    {5, {1, 1, 0, 0, 0}, {4, 4, 0, 0, 3}},
+    {15, {1, 1, 0, 9, 10, 11, 12, 13, 0, 0, 0, 1, 0, 0, 0}, {6, 6, 6, 6, 6, 6, 6, 6, 5, 7, 8, 8, 8, 8, 8, 8}},
+}};
+constexpr int stage6_mid_line_count = 11;
+constexpr int stage6_boss_first_line = 11;
+
+void reset_idle_dialogue() {
+  dialogue_line_count = 0;
+  dialogue_slide = idle_slide;
+  dialogue_line = 0;
+  dialogue_wait = 0;
+  fire_latch = 1;  // a button held into the dialogue must be released first
+  stage_portrait_shift = 0;
+  player_portrait_shift = 0;
+  dialogue_focus = 0;
+}
+
+void set_up_dialogue() {
+  const DialogueScript& script = scripts[static_cast<std::size_t>(stage)];
+  dialogue_focus = focus_end;
+  dialogue_speaker = script.speakers;
+  dialogue_line_count = script.line_count;
+  if (stage == 6) {
+    dialogue_line_count = dialogue_flag_a == 1 ? stage6_mid_line_count : script.line_count;
+    dialogue_line = dialogue_flag_a == 1 ? 0 : stage6_boss_first_line;
+  }
+}
+
+int pose_for_line() {
+  if (stage < 1 || stage > 6) return dialogue_pose;
+  const auto& poses = scripts[static_cast<std::size_t>(stage)].poses;
+  return poses[static_cast<std::size_t>(std::clamp(dialogue_line, 0, 15))];
+}
+
+void update_pose() {
+  int pose = pose_for_line();
+  // Stage 6's turn: the heroine faces the other way, the music changes and the screen flashes.
+  if (stage == 6 && pose == 7 && dialogue_pose != 7) {
+    play_music_slot(second_stage6_music);
+    flash_level = 255;
+    play_effect(hyper_sound);
+  }
+  dialogue_pose = pose;
+}
+
+bool portraits_settled() { return dialogue_slide == 0 && std::abs(dialogue_focus) == focus_end; }
+
+void advance_on_fire_or_wait() {
+  const bool fire = (input_flags & input_button1) != 0;
+  if (!fire) fire_latch = 0;
+  const bool fresh_press = fire && fire_latch == 0;
+  if (fresh_press || dialogue_wait > auto_advance_frames) {
+    if (portraits_settled()) {
+      dialogue_line += 1;
+      dialogue_wait = 0;
+      if (dialogue_line >= dialogue_line_count) reset_dialogue_flags();
+    }
+    fire_latch = 1;
+  }
+  dialogue_wait += 1;
+}
+
+int speaker_of_line() { return dialogue_speaker[static_cast<std::size_t>(std::clamp(dialogue_line, 0, 15))]; }
+
+void draw_player_portrait(int pl) {
+  DrawImage(pl - 90, 83, image_at(ImageTable::face, dialogue_pose < 7 ? face_player_portrait : face_player_mirrored),
+            1);
+  const bool has_face = (dialogue_pose >= 3 && dialogue_pose <= 6) || dialogue_pose == 8;
+  if (has_face) DrawImage(pl + 103, 193, image_at(ImageTable::face, dialogue_pose), 1);
+}
+
+void draw_window(int tag) {
+  DrawImage(1, 0, image_at(ImageTable::bubble, bubble_window), 1);
+  if (tag >= 0) DrawImage(192, 121, image_at(ImageTable::bubble, tag), 1);
+  DrawImage(12, 10, image_at(ImageTable::dialogue_face, dialogue_line), 1);
+}
+
+}  // namespace
+
+bool dialogue_running_now() { return dialogue_flag_a == 1 || dialogue_flag_b == 1; }
+
+void reset_dialogue_flags() {
+  dialogue_flag_a = 0;
+  dialogue_flag_b = 0;
+}
+
+void reset_dialogue_state() {
+  reset_dialogue_flags();
+  dialogue_line = 0;
+  dialogue_line_count = 0;
+  dialogue_speaker = {};
+  dialogue_pose = 0;
+  dialogue_wait = 0;
+  dialogue_slide = 0;
+  dialogue_focus = 0;
+  stage_portrait_shift = 0;
+  player_portrait_shift = 0;
+}
+
+void update_dialogue() {
+  if (!dialogue_running_now()) {
+    reset_idle_dialogue();
+    return;
+  }
+  if (dialogue_line_count == 0 && stage >= 1 && stage <= 6) set_up_dialogue();
+  update_pose();
+  advance_on_fire_or_wait();
+}
+
+void draw_dialogue() {
+  const int speaker = speaker_of_line();
+  dialogue_slide = std::max(dialogue_slide - 40, 0);
+  const bool left_speaks = speaker == 0;
+  // Portraits move first; every position below uses this frame's values.
+  if (left_speaks) {
+    dialogue_focus = std::min(dialogue_focus + 5, focus_end);
+    if (stage == 6 && dialogue_line >= 2 && dialogue_line <= 10)
+      stage_portrait_shift = std::min(stage_portrait_shift + 40, 600);
+    player_portrait_shift = std::min(player_portrait_shift + 10, 0);
+  } else {
+    dialogue_focus = std::max(dialogue_focus - 5, -focus_end);
+    if (speaker >= 9) player_portrait_shift = std::max(player_portrait_shift - 10, -60);
+  }
+  const int pl = player_portrait_shift - dialogue_slide + dialogue_focus;
+  const int sx = stage_portrait_shift + dialogue_focus + dialogue_slide + 174;
+  const int stage_portrait = image_at(ImageTable::face, face_stage_portrait);
+
+  if (left_speaks) {
+    if (dialogue_focus == focus_end) draw_window(bubble_tag_left);
+    SetDrawBrightness(125, 125, 125);
+    DrawImage(sx, 83, stage_portrait, 1);
+    SetDrawBrightness(255, 255, 255);
+    draw_player_portrait(pl);
+  } else {
+    if (dialogue_focus == -focus_end) draw_window(speaker >= 9 ? -1 : bubble_tag_right);
+    SetDrawBrightness(125, 125, 125);
+    draw_player_portrait(pl);
+    SetDrawBrightness(255, 255, 255);
+    DrawImage(sx, 83, stage_portrait, 1);
+    if (speaker >= 9) DrawImage(135, 123, image_at(ImageTable::face, speaker), 1);
+  }
+}
+
+}  // namespace tav

@@ -1,0 +1,78 @@
+// One frame of a running stage, painted back to front. The order below is the game's layer order;
+// later steps paint over earlier ones. A few steps also move the stage along (scroll speeds,
+// music, the warp flash, clear_count) and run whether or not anything is visible.
+#include "bosses/bosses.h"
+#include "objects/object.h"
+#include "platform/platform.h"
+#include "player/player.h"
+#include "present/dialogue.h"
+#include "present/draw_steps.h"
+#include "present/present.h"
+#include "present/text.h"
+#include "shell/shell.h"
+#include "stage/stage.h"
+
+namespace tav {
+
+int extend_banner_pos = 483;
+int backdrop_level = 0;
+
+void reset_presentation_for_run() {
+  reset_dialogue_state();
+  extend_banner_pos = 483;
+  backdrop_level = 0;
+}
+
+void reset_presentation_for_stage() { backdrop_level = 0; }
+
+namespace {
+
+bool ground_objects_under_bosses() { return stage == 4 || (stage == 2 && boss_signal > 0); }
+bool cutin_on_screen() { return cutin_pos >= -300 && cutin_pos <= 480; }
+
+}  // namespace
+
+void draw_stage() {
+  using namespace draw;
+  if (clear_count > 250) {
+    draw_stage_end_tally();
+    return;
+  }
+  force_scroll_speeds();
+  draw_background();
+  draw_frozen_shade();
+  if (ground_objects_under_bosses()) draw_ground_objects();
+  draw_bosses();
+  if (!ground_objects_under_bosses()) draw_ground_objects();
+  draw_items();
+  draw_enemies();
+  draw_effects();
+  if (!cutin_on_screen()) draw_labels();
+  draw_companion();
+  const bool blink = ship_blink_flag();
+  draw_shots(blink);
+  fire_warp_trigger();
+  draw_ship(blink);
+  draw_drills(blink);
+  draw_shield();
+  draw_enemy_bullets();
+  draw_bombs();
+  draw_warp_ghost();
+  draw_curtain();
+  if (dialogue_running_now()) draw_dialogue();
+  draw_cutin();
+  if (cutin_on_screen()) draw_labels();
+  draw_shock_ring();
+  draw_flash();
+  draw_approach_picture();
+  draw_boss_timer();
+  draw_boss_gauge();
+  draw_panel();
+  draw_avatar();
+  draw_extend_banner();
+  draw_demo_marks();
+  stage_end_flow();
+  if (boss_time == 0) draw_text(138, 130, "TIME OVER");
+}
+
+}  // namespace tav

@@ -1,0 +1,179 @@
+// Everything painted over the field and the information panel: the freeze shade, the stage-start
+// curtain, the victory cut-in, the shock ring, flashes, the boss-approach picture, the boss timer
+// and gauge, the panel with scores, stock, warp gauge and shield cells, the heroine's avatar in her
+// chosen costume, the extra-life banner and the demo marks.
+#include <algorithm>
+
+#include "bosses/bosses.h"
+#include "platform/platform.h"
+#include "player/player.h"
+#include "present/dialogue.h"
+#include "present/draw_steps.h"
+#include "present/present.h"
+#include "present/text.h"
+#include "scenes/stage_setup.h"
+#include "shell/graphics.h"
+#include "shell/shell.h"
+#include "stage/stage.h"
+
+namespace tav::draw {
+
+void rotated(int x, int y, int handle, int angle, double scale, int mirror) {
+  DrawImageRotated(x, y, scale, radians(angle), handle, 1, mirror);
+}
+
+void box(int x1, int y1, int x2, int y2, int r, int g, int b, bool filled) {
+  DrawRectangle(x1, y1, x2, y2, MakeColour(r, g, b), filled ? 1 : 0);
+}
+
+void blended_box(int x1, int y1, int x2, int y2, int r, int g, int b, int mode, int amount) {
+  SetBlendMode(mode, amount);
+  box(x1, y1, x2, y2, r, g, b);
+  SetBlendMode(blend_none, 0);
+}
+
+namespace {
+
+constexpr int cutin_settled = 90;  // where the cut-in rests while its frame and face show
+constexpr int banner_parked = 483;
+constexpr int gauge_px = 400;
+constexpr int warp_bar_px = 130;
+
+double cutin_scale(int p) {
+  if (p >= cutin_settled) return (490 - p) / 400.0;
+  if (p >= -290) return (p + 290) / 380.0;
+  return 0.0;
+}
+
+void draw_rotated_digit(int x, int y, int digit) {
+  rotated(x, y, image_at(ImageTable::label, label_digit_first + digit), 0);
+}
+
+void draw_number_tinted(int value, int x, int y, int digits) {
+  SetDrawBrightness(score_tint[0], score_tint[1], score_tint[2]);
+  draw_number(value, x, y, digits);
+  SetDrawBrightness(255, 255, 255);
+}
+
+void draw_shield_cells() {
+  if (shield_level >= 1) box(496, 219, 557, 227, 0, 255, 255);
+  if (shield_level >= 2) box(565, 219, 626, 227, 0, 255, 255);
+  if (shield_level < 3) return;
+  DrawImage(487, 216, image_at(ImageTable::label, label_times), 1);
+  // The mark glows while the full shield pays its trickle (outside boss fights and dialogues).
+  if (boss_phase >= 10 && !dialogue_running_now())
+    rotated(497, 229, image_at(ImageTable::hud, hud_full_shield_glow + std::clamp(glow_phase, 0, 15) / 4), 0);
+}
+
+}  // namespace
+
+void draw_frozen_shade() {
+  if (warp_timer > 0) blended_box(0, 0, field_px, field_px, 0, 0, 0, blend_alpha, 96);
+}
+
+void draw_curtain() {
+  if (stage_frame <= 149) {
+    box(0, 0, field_px, field_px, 1, 1, 1);
+    draw_text(200, 240, "START");
+    return;
+  }
+  const int h = (870 - 5 * stage_frame) * 2;
+  if (h <= 0) return;
+  box(0, 0, h, field_px, 0, 0, 0);
+  box(field_px - h, 0, field_px, field_px, 0, 0, 0);
+}
+
+void draw_cutin() {
+  const int p = cutin_pos;
+  if (p < -300 || p > 480) return;
+  rotated(240, 240, image_at(ImageTable::stage_picture, stage_win), 0, cutin_scale(p));
+  if (p == cutin_settled) {
+    DrawImage(1, 1, image_at(ImageTable::bubble, bubble_cutin_frame), 1);
+    DrawImage(12, 22, image_at(ImageTable::dialogue_face, dialogue_face_last(loaded_stage)), 1);
+  }
+}
+
+void draw_shock_ring() {
+  if (shock_ring_x >= 10000) return;
+  SetBlendMode(blend_add, 128);
+  DrawDisc(shock_ring_x, shock_ring_y, shock_ring_radius, MakeColour(255, 0, 0), 1);
+  SetBlendMode(blend_none, 0);
+}
+
+void draw_flash() {
+  if (flash_level <= 0) return;
+  blended_box(0, 0, field_px, field_px, 255, 255, 255, blend_add, flash_level);
+  flash_level = std::max(flash_level - 8, 0);
+}
+
+void draw_approach_picture() {
+  const int level = backdrop_level;
+  if (level < 1 || level > 510) return;
+  const int picture = image_at(ImageTable::picture, picture_boss_approach);
+  if (level == 255) {
+    DrawImage(0, 0, picture, 1);
+    return;
+  }
+  SetBlendMode(blend_alpha, level < 255 ? level : 511 - level);
+  DrawImage(0, 0, picture, 1);
+  SetBlendMode(blend_none, 0);
+}
+
+void draw_boss_timer() {
+  if (boss_time >= boss_time_total) return;
+  rotated(429, 7, image_at(ImageTable::label, label_timer), 0);
+  const int t = boss_time == 0 ? 0 : boss_time / 100 + 1;
+  draw_rotated_digit(460, 7, t / 10 % 10);
+  draw_rotated_digit(472, 7, t % 10);
+}
+
+void draw_boss_gauge() {
+  const long long max_hp = static_cast<long long>(gauge_hp_max[0]) + gauge_hp_max[1];
+  if (boss_phase >= 10 || max_hp <= 0) return;
+  const long long hp = static_cast<long long>(gauge_hp[0]) + gauge_hp[1];
+  const int length = static_cast<int>(hp * gauge_px / max_hp);
+  if (length > 0)
+    box(5, 4, length + 5, 11, 64, 196, 255);
+  else if (hp > 0)
+    box(5, 4, 6, 11, 64, 196, 255);  // a sliver while any hit points remain
+  box(3, 2, 407, 13, 255, 255, 16, false);
+}
+
+void draw_panel() {
+  DrawImage(480, 0, image_at(ImageTable::picture, picture_panel), 1);
+  draw_number(high_score[static_cast<std::size_t>(std::clamp(difficulty, 0, 3))], 480, 76, 10);
+  draw_number_tinted(player_score, 480, 121, 10);
+  draw_number(lives > 0 ? lives - 1 : 0, 480, 388, 10);
+  box(496, 267, 496 + warp_gauge * warp_bar_px / 400, 275, 0, 255, 255);
+  draw_shield_cells();
+}
+
+// Costume layers from the back: item 18 when slot 2 chose set 4, then slots 3, 2, 1 and 0.
+void draw_avatar() {
+  const auto owned = [](int item) { return item >= 0 && item < 20 && costume_owned[static_cast<std::size_t>(item)] == 1; };
+  const auto layer = [](int item) { DrawImage(528, 356, image_at(ImageTable::costume, item), 1); };
+  if (costume_choice[2] == 4 && owned(18)) layer(18);
+  for (int n = 3; n >= 0; --n) {
+    const int k = costume_choice[static_cast<std::size_t>(n)];
+    if (k == 4 && n == 2) continue;
+    if (owned(4 * k + n)) layer(4 * k + n);
+  }
+}
+
+// The banner rises from the bottom of the panel, rests a moment at 383 and vanishes.
+void draw_extend_banner() {
+  if (extend_banner_pos < 480)
+    DrawImage(564, std::max(extend_banner_pos, 383), image_at(ImageTable::label, label_extend_banner), 1);
+  if (extend_banner_pos <= 482) {
+    extend_banner_pos -= 4;
+    if (extend_banner_pos <= 340) extend_banner_pos = banner_parked;
+  }
+}
+
+void draw_demo_marks() {
+  if (play_mode != Demo) return;
+  if (mod(player_frame, 40) < 20) DrawImage(1, 393, image_at(ImageTable::picture, picture_demo_marker), 1);
+  DrawImage(1, 423, image_at(ImageTable::picture, picture_demo_caption), 1);
+}
+
+}  // namespace tav::draw
