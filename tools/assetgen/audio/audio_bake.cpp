@@ -36,6 +36,7 @@ struct JobResult {
     float rms = 0.0f;
     double seconds = 0.0;
     size_t bytes = 0;
+    float game_attenuation_db = 0.0f;  // effects: how far the game's volume level turns it down
 };
 
 void measure(std::span<const float> a, std::span<const float> b, JobResult& r) {
@@ -58,6 +59,7 @@ JobResult bake_effect(const std::filesystem::path& dir, int index) {
     const SfxDef& def = sfx_table[size_t(index)];
     JobResult r;
     r.file = def.file;
+    r.game_attenuation_db = float(std::max(0, 10000 - def.volume)) / 100.0f;
     const std::vector<float> samples = synth_effect(def);
     measure(samples, {}, r);
     r.seconds = double(samples.size()) / sample_rate;
@@ -107,8 +109,8 @@ void bake_audio(const std::filesystem::path& data_dir) {
     std::string failed;
     for (const JobResult& r : results) {
         total_bytes += r.bytes;
-        std::printf("  %-18s %6.2f s  peak %6.2f dBFS  rms %6.2f dBFS  %7zu bytes\n", r.file.c_str(), r.seconds,
-                    gain_to_db(r.peak), gain_to_db(r.rms), r.bytes);
+        std::printf("  %-18s %6.2f s  peak %6.2f dBFS  rms %6.2f dBFS  in game %6.2f dB  %7zu bytes\n", r.file.c_str(),
+                    r.seconds, gain_to_db(r.peak), gain_to_db(r.rms), gain_to_db(r.rms) - r.game_attenuation_db, r.bytes);
         if (!r.ok) failed += " " + r.file;
     }
     std::printf("audio: %zu files, %zu bytes\n", results.size(), total_bytes);

@@ -235,18 +235,26 @@ const Chord& chord_at(const std::vector<TimedChord>& chords, int tick) {
 }
 
 Scale local_scale(const Scale& scale, const Chord& chord) {
+    // A chord tone outside the scale (the raised leading note of a major V in minor, the
+    // lowered notes of a borrowed chord) replaces the scale note it alters.
     Scale out = scale;
-    for (int& step : out.steps) {
-        for (int i = 0; i < chord.tone_count; ++i) {
-            const int tone = ((chord.root + chord.tones[size_t(i)]) % 12 + 12) % 12;
-            const int d = ((tone - step) % 12 + 12) % 12;
-            if (d == 1 || d == 11) {
-                // Only replace when the scale note is not itself a chord tone.
-                bool own = false;
-                for (int j = 0; j < chord.tone_count; ++j) own |= ((chord.root + chord.tones[size_t(j)]) % 12 + 12) % 12 == step;
-                if (!own) step = tone;
-            }
+    auto pc = [](int v) { return ((v % 12) + 12) % 12; };
+    auto chord_has = [&](int step) {
+        for (int j = 0; j < chord.tone_count; ++j)
+            if (pc(chord.root + chord.tones[size_t(j)]) == step) return true;
+        return false;
+    };
+    for (int i = 0; i < chord.tone_count; ++i) {
+        const int tone = pc(chord.root + chord.tones[size_t(i)]);
+        if (std::find(out.steps.begin(), out.steps.end(), tone) != out.steps.end()) continue;
+        int* below = nullptr;
+        int* above = nullptr;
+        for (int& step : out.steps) {
+            if (pc(tone - step) == 1 && !chord_has(step)) below = &step;
+            if (pc(step - tone) == 1 && !chord_has(step)) above = &step;
         }
+        if (below) *below = tone;
+        else if (above) *above = tone;
     }
     std::sort(out.steps.begin(), out.steps.end());
     return out;

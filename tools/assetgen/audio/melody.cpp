@@ -131,7 +131,7 @@ void write_bar(const SectionContext& ctx, const Theme& theme, Role role, int bar
                                                                                 : theme.opening;
     const bool hook = ctx.section.melody == MelodyStyle::Hook;
     const int center = ctx.track.lead_center + (hook ? 3 : 0);
-    const int low = center - 8, high = center + 9;
+    const int low = center - 8, high = center + (hook ? 6 : 9);
     const int bar_tick = ctx.start_tick + bar * ctx.ticks_per_bar;
 
     for (size_t k = 0; k < motif.rhythm.size(); ++k) {
@@ -159,7 +159,8 @@ void write_bar(const SectionContext& ctx, const Theme& theme, Role role, int bar
         }
         if (final_note && role == Role::FinalCadence) pitch = chord_tone_near(ctx.scale, chord, 0, st.previous);
         if (final_note && role == Role::Cadence) pitch = chord_tone_near(ctx.scale, chord, 1 + rng.below(2), st.previous);
-        pitch = std::clamp(pitch, low - 3, high + 3);
+        while (pitch < low - 3) pitch += 12;
+        while (pitch > high + 3) pitch -= 12;
 
         ScoreNote n{PartLead, tick, length, float(pitch), strong ? 1.0f : 0.82f + 0.08f * rng.uniform()};
         if (ctx.track.lead.glide > 0.0f && st.last_end_tick == tick && std::abs(pitch - st.previous) >= 3 && rng.uniform() < 0.35f)

@@ -31,13 +31,14 @@ struct PartMix {
 // clang-format off
 constexpr std::array<PartMix, 6> part_mix{{
     // part          gain   gate   pan    reverb echo  ducked
-    {PartLead,       0.36f, 0.92f, 0.0f,  0.22f, 0.20f, false},
-    {PartHarmony,    0.22f, 0.92f, -0.3f, 0.30f, 0.10f, false},
-    {PartBass,       0.50f, 0.85f, 0.0f,  0.00f, 0.00f, true},
-    {PartArp,        0.15f, 0.60f, 0.35f, 0.25f, 0.30f, true},
-    {PartPad,        0.10f, 1.00f, 0.0f,  0.45f, 0.00f, true},
-    {PartChip,       0.13f, 0.80f, -0.35f, 0.20f, 0.15f, true},
+    {PartLead,       0.45f, 0.92f, 0.0f,  0.22f, 0.20f, false},
+    {PartHarmony,    0.28f, 0.92f, -0.3f, 0.30f, 0.10f, false},
+    {PartBass,       0.34f, 0.85f, 0.0f,  0.00f, 0.00f, true},
+    {PartArp,        0.20f, 0.60f, 0.35f, 0.25f, 0.30f, true},
+    {PartPad,        0.14f, 1.00f, 0.0f,  0.45f, 0.00f, true},
+    {PartChip,       0.18f, 0.80f, -0.35f, 0.20f, 0.15f, true},
 }};
+constexpr float drum_bus_gain = 0.5f;
 // clang-format on
 
 const Patch& patch_for(const TrackDef& t, Part part) {
@@ -131,7 +132,7 @@ void mix_drums(const TrackDef& track, const Score& score, const Timing& timing, 
         float gain = 1.0f, pan = 0.0f;
         bool room = false;
         switch (h.drum) {
-        case Drum::Kick: gain = 0.85f; break;
+        case Drum::Kick: gain = 0.7f; break;
         case Drum::Snare: gain = 0.55f; room = true; break;
         case Drum::Clap: gain = 0.5f; room = true; break;
         case Drum::HatClosed: gain = 0.32f; pan = 0.25f; break;
@@ -148,9 +149,9 @@ void mix_drums(const TrackDef& track, const Score& score, const Timing& timing, 
         fold_tail(close, loop_length);
         fold_tail(roomy, loop_length);
     }
-    accumulate(buses.dry, close, 1.0f);
-    accumulate(buses.dry, roomy, 1.0f);
-    accumulate(buses.reverb, roomy, 0.15f * track.reverb);
+    accumulate(buses.dry, close, drum_bus_gain);
+    accumulate(buses.dry, roomy, drum_bus_gain);
+    accumulate(buses.reverb, roomy, drum_bus_gain * 0.15f * track.reverb);
 }
 
 }  // namespace

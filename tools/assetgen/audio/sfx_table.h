@@ -26,7 +26,7 @@ inline constexpr std::array<SfxDef, 36> sfx_table{{
     }}, 3, -1.0f, 10200},
     {"tekitama.wav", {{
         {.wave = W::Square, .freq_hz = 1150, .slide = -4.5f, .duty = 0.25f, .sustain = 0.008f, .decay = 0.07f, .lpf_hz = 5000, .hpf_hz = 250},
-    }}, 1, -3.0f, 7700},
+    }}, 1, -1.0f, 7700},
     {"jikitama.wav", {{
         {.wave = W::Square, .freq_hz = 900, .slide = -2.8f, .duty = 0.125f, .duty_sweep = 2.0f, .attack = 0.001f, .sustain = 0.0f, .decay = 0.055f, .lpf_hz = 6000, .lpf_sweep = -3.0f, .hpf_hz = 350},
         {.wave = W::Noise, .freq_hz = 2756, .sustain = 0.0f, .decay = 0.014f, .hpf_hz = 3000, .gain = 0.3f, .seed = 41},
@@ -43,7 +43,7 @@ inline constexpr std::array<SfxDef, 36> sfx_table{{
     }}, 3, -1.0f, 10600},
     {"cursol.wav", {{
         {.wave = W::Square, .freq_hz = 1319, .arp_ratio = 1.498f, .arp_time = 0.022f, .duty = 0.5f, .sustain = 0.035f, .decay = 0.035f, .lpf_hz = 7000},
-    }}, 1, -9.0f, 10000},
+    }}, 1, -12.0f, 10000},
     {"shot.wav", {{
         {.wave = W::Square, .freq_hz = 1500, .slide = -4.0f, .duty = 0.25f, .sustain = 0.0f, .decay = 0.045f, .lpf_hz = 7000, .hpf_hz = 600},
     }}, 1, -6.0f, 8800},
@@ -54,7 +54,7 @@ inline constexpr std::array<SfxDef, 36> sfx_table{{
     {"power.wav", {{
         {.wave = W::Square, .freq_hz = 660, .slide = 2.0f, .duty = 0.25f, .repeat = 0.085f, .sustain = 0.17f, .decay = 0.12f, .lpf_hz = 8000},
         {.wave = W::Triangle, .freq_hz = 1320, .slide = 2.0f, .repeat = 0.085f, .sustain = 0.17f, .decay = 0.12f, .gain = 0.35f},
-    }}, 2, -4.0f, 10400},
+    }}, 2, -6.0f, 10400},
     {"maxim.wav", {{
         {.wave = W::Square, .freq_hz = 1047, .duty = 0.25f, .sustain = 0.05f, .decay = 0.08f, .lpf_hz = 8000, .gain = 0.8f},
         {.wave = W::Square, .freq_hz = 1319, .duty = 0.25f, .sustain = 0.05f, .decay = 0.08f, .lpf_hz = 8000, .gain = 0.8f, .delay = 0.065f},
@@ -63,7 +63,7 @@ inline constexpr std::array<SfxDef, 36> sfx_table{{
     {"bonus.wav", {{
         {.wave = W::Square, .freq_hz = 988, .arp_ratio = 1.335f, .arp_time = 0.065f, .duty = 0.5f, .sustain = 0.1f, .decay = 0.25f, .lpf_hz = 7500},
         {.wave = W::Triangle, .freq_hz = 1976, .arp_ratio = 1.335f, .arp_time = 0.065f, .sustain = 0.1f, .decay = 0.25f, .gain = 0.35f},
-    }}, 2, -4.0f, 10400},
+    }}, 2, -6.0f, 10400},
     {"gun.wav", {{
         {.wave = W::Noise, .freq_hz = 1500, .sustain = 0.005f, .punch = 0.5f, .decay = 0.09f, .lpf_hz = 3200, .lpf_sweep = -4.0f, .seed = 131},
         {.wave = W::Square, .freq_hz = 230, .freq_min_hz = 50, .slide = -4.0f, .duty = 0.5f, .sustain = 0.0f, .decay = 0.07f, .lpf_hz = 2000, .gain = 0.6f},
@@ -88,7 +88,7 @@ inline constexpr std::array<SfxDef, 36> sfx_table{{
     {"decide.wav", {{
         {.wave = W::Square, .freq_hz = 880, .arp_ratio = 2.0f, .arp_time = 0.05f, .duty = 0.5f, .sustain = 0.1f, .decay = 0.12f, .lpf_hz = 8000},
         {.wave = W::Triangle, .freq_hz = 440, .arp_ratio = 2.0f, .arp_time = 0.05f, .sustain = 0.1f, .decay = 0.12f, .gain = 0.5f},
-    }}, 2, -6.0f, 9900},
+    }}, 2, -8.0f, 9900},
     {"ruret.wav", {{
         {.wave = W::Square, .freq_hz = 1760, .duty = 0.5f, .sustain = 0.01f, .decay = 0.03f, .lpf_hz = 8000},
         {.wave = W::Metal, .freq_hz = 4000, .sustain = 0.0f, .decay = 0.02f, .hpf_hz = 2000, .gain = 0.3f},
@@ -118,7 +118,7 @@ inline constexpr std::array<SfxDef, 36> sfx_table{{
     {"boost.wav", {{
         {.wave = W::Noise, .freq_hz = 300, .attack = 0.01f, .sustain = 0.1f, .decay = 0.05f, .lpf_hz = 700, .resonance = 0.3f, .seed = 271},
         {.wave = W::Saw, .freq_hz = 55, .vib_depth = 1.0f, .vib_rate = 12, .attack = 0.01f, .sustain = 0.1f, .decay = 0.05f, .lpf_hz = 400, .gain = 0.7f},
-    }}, 2, -4.0f, 10000},
+    }}, 2, -7.0f, 10000},
     {"docking.wav", {{
         {.wave = W::Metal, .freq_hz = 900, .sustain = 0.01f, .punch = 0.8f, .decay = 0.15f, .lpf_hz = 4000},
         {.wave = W::Square, .freq_hz = 140, .freq_min_hz = 50, .slide = -1.0f, .duty = 0.4f, .sustain = 0.02f, .decay = 0.3f, .lpf_hz = 1200, .gain = 0.8f},
@@ -155,11 +155,11 @@ inline constexpr std::array<SfxDef, 36> sfx_table{{
     {"shield.wav", {{
         {.wave = W::Triangle, .freq_hz = 600, .slide = 2.2f, .vib_depth = 0.6f, .vib_rate = 14, .sustain = 0.2f, .decay = 0.2f},
         {.wave = W::Square, .freq_hz = 1200, .slide = 2.2f, .vib_depth = 0.6f, .vib_rate = 14, .duty = 0.15f, .sustain = 0.2f, .decay = 0.2f, .lpf_hz = 7000, .gain = 0.3f},
-    }}, 2, -4.0f, 10600},
+    }}, 2, -6.0f, 10600},
     {"warp.wav", {{
         {.wave = W::Sine, .freq_hz = 1800, .slide = -4.5f, .vib_depth = 1.0f, .vib_rate = 20, .sustain = 0.15f, .decay = 0.15f},
         {.wave = W::Noise, .freq_hz = 2756, .sustain = 0.15f, .decay = 0.15f, .lpf_hz = 2500, .lpf_sweep = -4.0f, .resonance = 0.7f, .gain = 0.4f, .seed = 361},
-    }}, 2, -3.0f, 10600},
+    }}, 2, -5.0f, 10600},
     {"earth_baku.wav", {{
         {.wave = W::Noise, .freq_hz = 150, .sustain = 0.25f, .punch = 0.8f, .decay = 1.3f, .lpf_hz = 900, .lpf_sweep = -1.0f, .seed = 371},
         {.wave = W::Sine, .freq_hz = 40, .freq_min_hz = 24, .slide = -0.4f, .sustain = 0.1f, .decay = 1.2f, .gain = 1.3f},
