@@ -217,7 +217,7 @@ void sea_tile(cairo_t* cr, const PaintCut& c) {
   unsigned char* data = cairo_image_surface_get_data(s);
   const int stride = cairo_image_surface_get_stride(s);
   const double phase = c.index * pi / 2;
-  const Rgb deep = hex(0x0c4a58), mid = hex(0x17737c), light = hex(0x3aa6a4), glint = hex(0xffd0a0);
+  const Rgb deep = hex(0x0a3844), mid = hex(0x0f5560), light = hex(0x1f7378), glint = hex(0xd8b090);
   for (int y = 0; y < n; ++y) {
     for (int x = 0; x < n; ++x) {
       double u = 2 * pi * x / n, v = 2 * pi * y / n;
@@ -225,7 +225,7 @@ void sea_tile(cairo_t* cr, const PaintCut& c) {
                  0.25 * std::sin(3 * u - 4 * v + 3 * phase);
       double t = (w + 2.2) / 4.4;
       Rgb col = t < 0.5 ? mix(deep, mid, t * 2) : mix(mid, light, (t - 0.5) * 2);
-      if (w > 1.55) col = mix(col, glint, std::min(1.0, (w - 1.55) * 1.5) * 0.6);
+      if (w > 1.6) col = mix(col, glint, std::min(1.0, (w - 1.6) * 1.5) * 0.35);
       auto* px = reinterpret_cast<std::uint32_t*>(data + y * stride) + x;
       *px = 0xff000000u | (static_cast<std::uint32_t>(col.r * 255) << 16) | (static_cast<std::uint32_t>(col.g * 255) << 8) |
             static_cast<std::uint32_t>(col.b * 255);

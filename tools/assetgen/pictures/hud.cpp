@@ -64,7 +64,8 @@ void digit(cairo_t* cr, const PaintCut& c, std::string_view d, Rgb top, Rgb bott
   std::string s(d);
   cairo_text_extents_t e;
   cairo_text_extents(cr, s.c_str(), &e);
-  double scale = std::min((c.w - 3) / e.width, (c.h - 3) / e.height);
+  // Numbers are laid out 14 pixels apart, so a digit stays within 13 of its 20 pixels.
+  double scale = std::min(std::min(13.0, c.w - 3.0) / e.width, (c.h - 3) / e.height);
   cairo_save(cr);
   cairo_translate(cr, c.w / 2.0, c.h / 2.0);
   cairo_scale(cr, scale, scale);
@@ -258,7 +259,8 @@ void panel(cairo_t* cr, const PaintCut& c) {
   well(83, 216, 65, 14);
   caption("WARP", 258);
   well(14, 264, 134, 14);
-  caption("STOCK", 380);
+  select_font(cr, Font::sans_bold, 10);
+  outlined_text(cr, "STOCK", c.w - 6, 380, 1, hex(0x9fd8ff), ink, 1.5);
   well(44, 352, 74, 102);
   well(116, 384, 40, 31);
 }
