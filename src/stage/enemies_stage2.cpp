@@ -1,0 +1,32 @@
+// Stage 2, the fortress plateau: walkers, wall cannons, hatches, swoopers, spinners. Every kind
+// from 15 to 20 counts once in counted_enemies.
+// Their behaviours arrive with the stage's waves; until then each kind keeps its culling margin
+// and its weight in counted_enemies and stands where it was spawned.
+#include "stage/enemy_kinds.h"
+
+namespace tav {
+
+EnemyKind stage2_enemy_kind(int kind) {
+  switch (kind) {
+    case 15:
+      return {nullptr, 120, 1};
+    case 16:
+      return {nullptr, 120, 1};
+    case 17:
+      return {nullptr, 120, 1};
+    case 18:
+      return {nullptr, 120, 1};
+    case 19:
+      return {nullptr, 120, 1};
+    case 20:
+      return {nullptr, 120, 1};
+    case 21:
+      return {nullptr, 120, 0};
+    case 22:
+      return {nullptr, 120, 0};
+    default:
+      return {};
+  }
+}
+
+}  // namespace tav

@@ -1,0 +1,171 @@
+// The stage clock. A stage's timeline is measured in scrolled pixels, not frames: the script
+// fires an entry on the frame the scroll distance reaches its row exactly, so a dialogue (which
+// holds the distance) or a stopped map (speed 0) holds the whole timeline, while the background
+// layers keep their own pace.
+#include <algorithm>
+
+#include "objects/fixed_math.h"
+#include "objects/object.h"
+#include "player/player.h"
+#include "shell/shell.h"
+#include "stage/stage.h"
+#include "stage/stage_script.h"
+
+namespace tav {
+
+int scroll_distance = -1;
+int scroll_fraction = 0;
+int scroll_speed = 0;
+int layer_speed = 0;
+int ground_speed = 0;
+int far_layer_pos = 0;
+int near_layer_pos = 0;
+int ground_pos = 0;
+int far_layer_fraction = 0;
+int near_layer_fraction = 0;
+int ground_fraction = 0;
+int next_entry = 0;
+std::array<int, 5> lane_timer{};
+int boss_phase = 10;
+std::array<std::int16_t, 3> score_tint{255, 255, 255};
+int glow_phase = 0;
+
+namespace {
+
+constexpr int subpixels = 1024;
+constexpr int full_shield = 3;
+constexpr int glow_phases = 16;
+constexpr int no_fight = 10;  // boss_phase at or above this: no boss fight is running
+
+// Score colours over a 16-frame cycle of the full-shield glow: white, cyan, magenta, yellow.
+constexpr std::array<std::array<std::int16_t, 3>, 4> tint_colours{{
+    {255, 255, 255}, {0, 255, 255}, {255, 0, 255}, {255, 255, 0}}};
+constexpr std::array<int, 16> tint_of_frame{0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3};
+
+// Script codes: which list an entry spawns into.
+constexpr int first_enemy_code = 100;
+constexpr int first_ground_code = 200;
+constexpr int first_conditional_code = 1000;
+constexpr int first_void_code = 6000;
+
+// Adds a speed to a position in whole pixels with its 1/1024 remainder.
+void scroll(int& position, int& fraction, int speed) {
+  const int sum = fraction + speed;
+  if (sum >= subpixels) {
+    position += sum / subpixels;
+    fraction = sum % subpixels;
+  } else {
+    fraction = sum;
+  }
+}
+
+// A full shield outside boss fights makes the score trickle up and glow.
+void run_full_shield_glow() {
+  if (boss_phase >= no_fight && !dialogue_running() && shield_level == full_shield) {
+    if (mod(stage_frame, 4) == 0) {
+      glow_phase += 1;
+      if (glow_phase >= glow_phases) glow_phase = 0;
+    }
+    add_score(difficulty_value(trickle_column));
+    score_tint = tint_colours[tint_of_frame[mod(stage_frame, 16)]];
+  } else {
+    reset_score_tint();
+  }
+}
+
+void spawn_boss_entry(int kind, const StageScriptEntry& e) {
+  spawn_scored(e.param, bosses, kind, e.x * subpixels, e.y * subpixels);
+}
+
+void spawn_enemy_entry(int kind, const StageScriptEntry& e) {
+  spawn_scored(e.param, enemies, kind, e.x * subpixels, e.y * subpixels);
+}
+
+// A reinforcement for lane (band - 1), sent only when no enemy was seen there lately.
+void fire_conditional_entry(const StageScriptEntry& e) {
+  const int band = e.code / first_conditional_code;
+  const int rest = e.code % first_conditional_code;
+  if (lane_timer[band - 1] != 0) return;
+  if (rest >= first_enemy_code)
+    spawn_enemy_entry(rest - first_enemy_code, e);
+  else if (rest > 0)
+    spawn_boss_entry(rest, e);
+}
+
+void fire_entry(const StageScriptEntry& e) {
+  if (e.code < 0 || e.code >= first_void_code) return;
+  if (e.code >= first_conditional_code) {
+    fire_conditional_entry(e);
+  } else if (e.code >= first_ground_code) {
+    spawn_object(e.param, ground_objects, e.code - first_ground_code, e.x * subpixels,
+                 e.y * subpixels);
+  } else if (e.code >= first_enemy_code) {
+    spawn_enemy_entry(e.code - first_enemy_code, e);
+  } else {
+    spawn_boss_entry(e.code, e);
+  }
+}
+
+}  // namespace
+
+std::span<const StageScriptEntry> stage_script(int stage_number) {
+  static constexpr StageScript no_script{};
+  if (stage_number < 1 || stage_number > script_stage_count) return no_script;
+  return std::span(stage_script_table).subspan((stage_number - 1) * script_entries_per_stage,
+                                              script_entries_per_stage);
+}
+
+const StageScriptEntry& script_entry(int stage_number, int index) {
+  static constexpr StageScriptEntry terminator{};
+  const auto script = stage_script(stage_number);
+  if (index < 0 || index >= static_cast<int>(script.size())) return terminator;
+  return script[index];
+}
+
+// In table order; an entry whose row a jump has passed waits for ever and holds back the rest
+// of the stage.
+void fire_due_entries(std::span<const StageScriptEntry> script) {
+  while (next_entry >= 0 && next_entry < static_cast<int>(script.size())) {
+    const StageScriptEntry& e = script[next_entry];
+    if (e.code == 0) return;
+    if (e.row * row_px != scroll_distance + first_row_offset_px) return;
+    next_entry += 1;
+    fire_entry(e);
+  }
+}
+
+int difficulty_value(int column) {
+  return DifficultyTable[std::clamp(difficulty, 0, 3)][std::clamp(column, 0, 6)];
+}
+
+void reset_stage_clock() {
+  scroll_distance = -1;
+  scroll_fraction = 0;
+  next_entry = 0;
+  far_layer_pos = near_layer_pos = ground_pos = 0;
+  far_layer_fraction = near_layer_fraction = ground_fraction = 0;
+  scroll_speed = 0;
+  layer_speed = 0;
+  ground_speed = 0;
+}
+
+void reset_score_tint() { score_tint = tint_colours[0]; }
+
+void reset_lane_timers() { lane_timer = {}; }
+
+void count_lane_timers_down() {
+  for (int& t : lane_timer)
+    if (t > 0) t -= 1;
+}
+
+void advance_stage() {
+  run_full_shield_glow();
+  if (scroll_speed == 0) return;
+  if (!dialogue_running()) scroll(scroll_distance, scroll_fraction, scroll_speed);
+  scroll(far_layer_pos, far_layer_fraction, layer_speed);
+  scroll(near_layer_pos, near_layer_fraction, layer_speed * 5 / 4);
+  scroll(ground_pos, ground_fraction, ground_speed);
+  fire_due_entries(stage_script(stage));
+}
+
+}  // namespace tav
