@@ -49,27 +49,27 @@ void title_logo(cairo_t* cr, const PaintCut& c, bool white) {
     else fancy_text(cr, title_cuts::subtitle_text, c.w / 2.0, 21, 0.5, cream, gold, ink, 1.5);
     return;
   }
-  // wings behind the word, then the word itself
-  const double cx = c.w / 2.0, cy = c.h * 0.55;
+  // feathered wings fanning out behind both ends of the word, then the word itself
+  const double cx = c.w / 2.0, cy = c.h * 0.58;
   for (int side : {-1, 1}) {
-    for (int f = 0; f < 5; ++f) {
-      cairo_move_to(cr, cx + side * 40, cy - 10);
-      cairo_curve_to(cr, cx + side * (90 + f * 22), cy - 90 + f * 8, cx + side * (150 + f * 14), cy - 70 + f * 18,
-                     cx + side * (170 + f * 6), cy - 40 + f * 22);
-      cairo_curve_to(cr, cx + side * (120 + f * 10), cy - 30 + f * 12, cx + side * 80, cy, cx + side * 40, cy - 10);
-      cairo_close_path(cr);
-      if (white) set(cr, Rgb{1, 1, 1});
-      else shade_fill(cr, mix(hex(0xffffff), teal, f * 0.15), cx - 200, cy - 100, 400, 120, 2, ink);
-      if (white) cairo_fill(cr);
+    for (int f = 4; f >= 0; --f) {
+      const double spread = 0.3 + 0.3 * f, length = 76 - f * 7;
+      cairo_save(cr);
+      cairo_translate(cr, cx + side * 132, cy - 22);
+      cairo_rotate(cr, side > 0 ? -spread : pi + spread);
+      ellipse(cr, length / 2, 0, length / 2, 10);
+      if (white) {
+        set(cr, Rgb{1, 1, 1});
+        cairo_fill(cr);
+      } else {
+        shade_fill(cr, mix(hex(0xffffff), teal, f * 0.18), 0, -10, length, 20, 2, ink);
+      }
+      cairo_restore(cr);
     }
   }
-  select_font(cr, Font::serif_bold, 82);
-  if (white) outlined_text(cr, "TAVIRNA", cx, cy + 30, 0.5, Rgb{1, 1, 1}, Rgb{1, 1, 1}, 4);
-  else fancy_text(cr, "TAVIRNA", cx, cy + 30, 0.5, hex(0xfff8e0), orange, ink, 4);
-  if (!white) {
-    select_font(cr, Font::sans_bold, 15);
-    outlined_text(cr, "THE SKY COURIER", cx, cy + 62, 0.5, cream, ink, 2);
-  }
+  fit_font(cr, Font::serif_bold, "TAVIRNA", c.w - 60, 78);
+  if (white) outlined_text(cr, "TAVIRNA", cx, cy + 26, 0.5, Rgb{1, 1, 1}, Rgb{1, 1, 1}, 4);
+  else fancy_text(cr, "TAVIRNA", cx, cy + 26, 0.5, hex(0xfff8e0), orange, ink, 4);
 }
 
 void title_portrait(cairo_t* cr, const PaintCut& c) {
