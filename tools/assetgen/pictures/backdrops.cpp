@@ -54,7 +54,7 @@ constexpr Rgb sand = hex(0xc7a070), grass = hex(0x4f6a3a), grass_dawn = hex(0x7a
               roof = hex(0xa4503a), wall = hex(0xd8c8a8), foam = hex(0xe8fff8), shallow = hex(0x6ad8d0);
 
 struct Prop {
-  enum Kind { house, tree, rock_pile, pier, boat, lighthouse, reef } kind;
+  enum Kind { house, tree, rock_pile, pier, boat, lighthouse, reef, crest, islet } kind;
   double x, s, size;
 };
 
@@ -77,6 +77,11 @@ std::vector<Prop> coast_props() {
   // open sea: islands fading out, then reefs (looping)
   for (int i = 0; i < 3; ++i) p.push_back({Prop::reef, rng.range(240, 420), loop_a1 + 80 + i * 140.0, rng.range(22, 34)});
   for (int i = 0; i < 4; ++i) p.push_back({Prop::reef, rng.range(60, 420), loop_b0 + 60 + i * 120.0, rng.range(14, 26)});
+  p.push_back({Prop::islet, 330, loop_a1 + 200, 44});
+  p.push_back({Prop::islet, 110, loop_b0 + 250, 36});
+  // wave crests on the open water
+  for (int i = 0; i < 10; ++i) p.push_back({Prop::crest, rng.range(150, 440), loop_a1 + 20 + i * 45.0, rng.range(10, 18)});
+  for (int i = 0; i < 9; ++i) p.push_back({Prop::crest, rng.range(30, 450), loop_b0 + 25 + i * 50.0, rng.range(10, 18)});
   return p;
 }
 
@@ -118,6 +123,28 @@ void draw_prop(cairo_t* cr, const Prop& p, double x, double y) {
       }
       break;
     }
+    case Prop::crest:
+      for (int i = 0; i < 2; ++i) {
+        cairo_new_path(cr);
+        cairo_arc(cr, x + i * z * 1.3, y + i * 3, z, pi * 1.15, pi * 1.85);
+        set(cr, foam, 0.28);
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+      }
+      break;
+    case Prop::islet:
+      ellipse(cr, x, y, z * 1.3, z);
+      set(cr, shallow, 0.3);
+      cairo_fill(cr);
+      ellipse(cr, x, y, z, z * 0.75);
+      shade_fill(cr, sand, x - z, y - z, 2 * z, 2 * z, 1, hex(0x3a2a20));
+      ellipse(cr, x - z * 0.1, y - z * 0.1, z * 0.7, z * 0.5);
+      shade_fill(cr, grass, x - z, y - z, 2 * z, 2 * z, 0);
+      for (int i = 0; i < 3; ++i) {
+        ellipse(cr, x - z * 0.4 + i * z * 0.35, y - z * 0.15 + (i % 2) * 5, z * 0.22, z * 0.2);
+        shade_fill(cr, hex(0x3e6a3a), x - z, y - z, 2 * z, 2 * z, 1, hex(0x1a2a18));
+      }
+      break;
     case Prop::pier:
       cairo_rectangle(cr, x - 4, y - 5, z, 10);
       shade_fill(cr, hex(0x7a5a3a), x - 4, y - 5, z, 10, 1, hex(0x2a1a10));

@@ -50,11 +50,11 @@ double pulse(int frame) {
 void round_bullet(cairo_t* cr, const PaintCut& c, Rgb rim) {
   double cx = c.w / 2.0, cy = c.h / 2.0, r = std::min(c.w, c.h) / 2.0;
   double k = pulse(c.frame);
-  glow(cr, cx, cy, r, rim, 0.35 + 0.25 * k);
-  orb(cr, cx, cy, r * (0.72 + 0.16 * k), rim, 0.28 + 0.12 * (c.frame % 2));
+  glow(cr, cx, cy, r, rim, 0.45 + 0.25 * k);
+  orb(cr, cx, cy, r * (0.8 + 0.18 * k), rim, 0.32 + 0.12 * (c.frame % 2));
   // a thin dark ring makes the rim read against bright backgrounds too
   cairo_new_path(cr);
-  cairo_arc(cr, cx, cy, r * (0.72 + 0.16 * k) * 0.7, 0, 2 * pi);
+  cairo_arc(cr, cx, cy, r * (0.8 + 0.18 * k) * 0.72, 0, 2 * pi);
   cairo_set_source_rgba(cr, 0.1, 0, 0.1, 0.35);
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
