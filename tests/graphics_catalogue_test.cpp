@@ -142,7 +142,7 @@ TEST(GraphicsCutTables, StageOneGivesEveryStageKindAndBossPartItsImages) {
     std::vector<int> frames;
   };
   const std::vector<Need> needs = {
-      {ImageTable::enemy, 15, {0, 1}},   {ImageTable::enemy, 16, {0, 1, stage1_gunship_arm_frame}},
+      {ImageTable::enemy, 15, {0, 1}},   {ImageTable::enemy, 16, {0, 1, stage1_gunship_arm_frame, stage1_gunship_arm_frame + 1}},
       {ImageTable::enemy, 17, {0, 1}},   {ImageTable::enemy, 18, {0, 1}},
       {ImageTable::boss, 2, {0}},        {ImageTable::boss, 3, {0}},
       {ImageTable::boss, 4, {0, 1}},     {ImageTable::boss, 5, {0}},

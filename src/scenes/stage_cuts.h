@@ -33,7 +33,9 @@ inline constexpr int win_picture_w = 480, win_picture_h = 320;
 // Extra sprites, by the (part_image, part_frame) the behaviours give them.
 inline constexpr int stage1_cannon_part_image = 2;  // boss_part_images[2][0..3] left, [4..7] right
 inline constexpr int stage1_hatch_part_image = 3;   // boss_part_images[3][0..3] left, [4..7] right
-inline constexpr int stage1_gunship_arm_frame = 8;  // enemy_images[16][8]: the gunship's swivel cannon
+// Enemies' extra sprites are enemy_images[part_image][8 + part_frame] (as the common kinds' hatch
+// and petal rows are laid out): the gunship's arms are part_frame 1 (left) and 2 (right).
+inline constexpr int stage1_gunship_arm_frame = 9;  // enemy_images[16][9] left arm, [10] right arm
 
 namespace detail {
 
@@ -76,7 +78,7 @@ constexpr void add_stage1_enemy_cuts(CutListBuilder<Capacity>& b) {
   b.row(a, enemy, 18, 0, 2, 1, 178, 137, 136, 136);  // carrier
   b.row(a, enemy, 15, 0, 2, 275, 178, 65, 64, 64);   // carrier's turret
   b.row(a, enemy, 17, 0, 2, 275, 243, 65, 64, 64);   // twin turret
-  b.add(a, enemy, 16, stage1_gunship_arm_frame, 405, 178, 56, 96);
+  b.row(a, enemy, 16, stage1_gunship_arm_frame, 2, 405, 178, 57, 56, 96);
 
   const char* m = stage_sheet::enemies_1b;
   // The twin-laser gunship (mid-boss) and its beam.

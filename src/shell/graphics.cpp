@@ -105,6 +105,12 @@ int image_at(ImageTable table, int index, int frame) {
   return slot ? *slot : no_image;
 }
 
+int enemy_part_image(int part_image, int part_frame) {
+  return image_at(ImageTable::enemy, part_image, enemy_part_first_frame + part_frame);
+}
+
+int boss_part_image(int part_image, int part_frame) { return image_at(ImageTable::boss_part, part_image, part_frame); }
+
 void load_cut_list(std::span<const ImageCut> cuts, std::vector<int>& sheets) {
   // Files in order of first mention; cut lists are a few hundred rows, so a linear search will do.
   std::vector<std::pair<const char*, int>> loaded;

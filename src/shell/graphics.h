@@ -13,6 +13,7 @@ namespace tav {
 
 inline constexpr int no_image = -1;
 inline constexpr int frames_per_kind = 16;
+inline constexpr int enemy_part_first_frame = 8;
 
 template <std::size_t Kinds, std::size_t Frames>
 using ImageGrid = std::array<std::array<int, Frames>, Kinds>;
@@ -23,8 +24,8 @@ extern ImageGrid<38, frames_per_kind> bullet_images;  // kinds 0..24 shared, 25.
 extern ImageGrid<21, frames_per_kind> shot_images;
 extern ImageGrid<32, frames_per_kind> enemy_images;  // common kinds 1..14; stage kinds by stage setup
 extern ImageGrid<32, frames_per_kind> boss_images;   // by stage setup
-// Extra sprites of boss-list records by (part_image, part_frame); extra sprites of enemies come
-// from their own row of enemy_images (frames 8 and up).
+// Extra sprites of boss-list records by (part_image, part_frame); extra sprites of enemies are
+// enemy_images[part_image][8 + part_frame] (hatches, petals and arms sit at frames 8 and up).
 extern ImageGrid<16, frames_per_kind> boss_part_images;  // by stage setup
 extern ImageGrid<32, 6> ground_images;               // by stage setup
 extern std::array<int, 109> label_images;            // popups 0..70, scenery 101..108 (stage setup)
@@ -70,6 +71,10 @@ inline constexpr int bubble_window = 0;
 inline constexpr int bubble_tag_left = 1;
 inline constexpr int bubble_tag_right = 2;
 inline constexpr int bubble_cutin_frame = 3;
+
+// The picture of an extra sprite (no_image when there is none).
+int enemy_part_image(int part_image, int part_frame);
+int boss_part_image(int part_image, int part_frame);
 
 // The slot a cut fills, or nullptr when (table, index, frame) is outside the table.
 int* image_slot(ImageTable table, int index, int frame);

@@ -234,7 +234,11 @@ void gunship(cairo_t* cr, const PaintCut& c, int frame) {
 }
 
 void swivel_cannon(cairo_t* cr, const PaintCut& c) {
-  // The gunship's arm: a pivot at the centre and a long barrel pointing down.
+  // The gunship's arm: a pivot at the centre and a long barrel pointing down (10 is the right one).
+  if (c.frame == 10) {
+    cairo_translate(cr, c.w, 0);
+    cairo_scale(cr, -1, 1);
+  }
   double cx = c.w / 2.0, cy = c.h / 2.0;
   rounded_rect(cr, cx - 8, cy, 16, c.h / 2.0 - 4, 6);
   shade_fill(cr, gunmetal, cx - 8, cy, 16, c.h / 2.0, 1.4);
@@ -279,8 +283,9 @@ void common_enemy(cairo_t* cr, const PaintCut& c) {
       return;
     }
     case 3:
-      if (f >= 12) return hatch_frame(cr, c, f - 11);
-      if (f >= 8) return hatch_frame(cr, c, 11 - f);
+      // hatch steps: part_frame 0..2 show frames 8..10 (closed to nearly open); 12..14 the same again
+      if (f >= 12) return hatch_frame(cr, c, f - 12);
+      if (f >= 8) return hatch_frame(cr, c, f - 8);
       return carrier(cr, c, f, hex(0x5a5070));
     case 4: return craft(cr, c.w, c.h, {46, 20, 40, 4, 22, hex(0x5e5a74), hex(0x4a6a6a), copper, eye_violet, 1, false}, f);
     case 5: return mine(cr, c, f * pi / 9);
