@@ -154,14 +154,4 @@ void normalize_and_limit(StereoBuffer& buffer, float rms_db, float ceiling_db, b
     buffer = std::move(out);
 }
 
-void fold_tail(StereoBuffer& buffer, size_t loop_length) {
-    if (loop_length == 0 || buffer.size() <= loop_length) return;
-    for (size_t i = loop_length; i < buffer.size(); ++i) {
-        buffer.left[i % loop_length] += buffer.left[i];
-        buffer.right[i % loop_length] += buffer.right[i];
-    }
-    buffer.left.resize(loop_length);
-    buffer.right.resize(loop_length);
-}
-
 }  // namespace tav::assetgen::audio

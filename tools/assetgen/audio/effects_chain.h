@@ -25,8 +25,4 @@ void apply_echo(StereoBuffer& buffer, int delay_samples, float feedback, bool ci
 // with a look-ahead limiter whose gain never steps.
 void normalize_and_limit(StereoBuffer& buffer, float rms_db, float ceiling_db, bool circular);
 
-// Adds everything past `loop_length` back onto the start (as the next pass of the loop
-// would hear it) and cuts the buffer to the loop.
-void fold_tail(StereoBuffer& buffer, size_t loop_length);
-
 }  // namespace tav::assetgen::audio

@@ -90,44 +90,68 @@ void accumulate(StereoBuffer& to, const StereoBuffer& from, float gain) {
 
 struct Buses {
     StereoBuffer dry, reverb, echo;
-    explicit Buses(size_t n) : dry(n), reverb(n), echo(n) {}
+    size_t loop_length;                 // > 0: positions wrap (the tail of the loop sounds over its start)
+    const std::vector<float>* duck;     // gain curve over the bus, or null
+    explicit Buses(size_t n, size_t loop) : dry(n), reverb(n), echo(n), loop_length(loop), duck(nullptr) {}
 };
 
-void mix_part(const TrackDef& track, const Score& score, const Timing& timing, const PartMix& mix, size_t length,
-              size_t loop_length, const std::vector<float>& duck, Buses& buses) {
-    StereoBuffer channel(length);
+struct Sends {
+    float dry, reverb, echo;
+    bool ducked;
+};
+
+// Adds one rendered note (or drum hit) that starts at `start` into the buses.
+void add_sound(const StereoBuffer& sound, int64_t start, const Sends& sends, Buses& buses) {
+    const size_t n = buses.dry.size();
+    for (size_t i = 0; i < sound.size(); ++i) {
+        size_t pos = size_t(start) + i;
+        if (buses.loop_length > 0) {
+            while (pos >= buses.loop_length) pos -= buses.loop_length;
+        } else if (pos >= n) {
+            break;
+        }
+        const float d = sends.ducked && buses.duck ? (*buses.duck)[pos] : 1.0f;
+        const float l = sound.left[i] * d, r = sound.right[i] * d;
+        buses.dry.left[pos] += l * sends.dry;
+        buses.dry.right[pos] += r * sends.dry;
+        if (sends.reverb > 0.0f) {
+            buses.reverb.left[pos] += l * sends.reverb;
+            buses.reverb.right[pos] += r * sends.reverb;
+        }
+        if (sends.echo > 0.0f) {
+            buses.echo.left[pos] += l * sends.echo;
+            buses.echo.right[pos] += r * sends.echo;
+        }
+    }
+}
+
+void mix_part(const TrackDef& track, const Score& score, const Timing& timing, const PartMix& mix, Buses& buses) {
     const Patch& patch = patch_for(track, mix.part);
+    const Sends sends{mix.gain, mix.gain * mix.reverb * track.reverb, mix.gain * mix.echo * track.delay, mix.ducked};
     int index = 0;
-    bool any = false;
+    StereoBuffer sound;
     for (const ScoreNote& n : score.notes) {
         if (n.part != mix.part) continue;
-        any = true;
         NoteEvent e;
-        e.start = timing.at(n.tick);
-        e.length = std::max<int64_t>(1, int64_t(double(timing.at(n.tick + n.length) - e.start) * mix.gate));
+        const int64_t start = timing.at(n.tick);
+        e.start = 0;
+        e.length = std::max<int64_t>(1, int64_t(double(timing.at(n.tick + n.length) - start) * mix.gate));
         e.pitch = n.pitch;
         e.glide_from = n.glide_from;
         e.velocity = n.velocity;
         e.pan = mix.part == PartArp ? (index++ % 2 ? mix.pan : -mix.pan) : mix.pan;
         e.chord = n.chord;
         e.chord_size = n.chord_size;
-        render_note(patch, e, channel.left, channel.right);
+        sound.left.assign(size_t(e.length + release_samples(patch)), 0.0f);
+        sound.right.assign(sound.left.size(), 0.0f);
+        render_note(patch, e, sound.left, sound.right);
+        add_sound(sound, start, sends, buses);
     }
-    if (!any) return;
-    if (loop_length > 0) fold_tail(channel, loop_length);
-    if (mix.ducked)
-        for (size_t i = 0; i < channel.size(); ++i) {
-            channel.left[i] *= duck[i];
-            channel.right[i] *= duck[i];
-        }
-    accumulate(buses.dry, channel, mix.gain);
-    accumulate(buses.reverb, channel, mix.gain * mix.reverb * track.reverb);
-    accumulate(buses.echo, channel, mix.gain * mix.echo * track.delay);
 }
 
-void mix_drums(const TrackDef& track, const Score& score, const Timing& timing, size_t length, size_t loop_length, Buses& buses) {
-    StereoBuffer close(length), roomy(length);
+void mix_drums(const TrackDef& track, const Score& score, const Timing& timing, Buses& buses) {
     uint32_t n = 0;
+    StereoBuffer sound;
     for (const ScoreHit& h : score.hits) {
         float gain = 1.0f, pan = 0.0f;
         bool room = false;
@@ -142,16 +166,13 @@ void mix_drums(const TrackDef& track, const Score& score, const Timing& timing, 
         case Drum::TomLow: gain = 0.6f; pan = -0.3f; room = true; break;
         default: break;
         }
-        const DrumHit hit{timing.at(h.tick), h.drum, h.velocity * gain, pan, mix_seed(track.seed, ++n)};
-        render_drum(track.kit, hit, room ? roomy.left : close.left, room ? roomy.right : close.right);
+        const DrumHit hit{0, h.drum, h.velocity * gain, pan, mix_seed(track.seed, ++n)};
+        sound.left.assign(size_t(drum_seconds(track.kit, h.drum) * sample_rate) + 1, 0.0f);
+        sound.right.assign(sound.left.size(), 0.0f);
+        render_drum(track.kit, hit, sound.left, sound.right);
+        const Sends sends{drum_bus_gain, room ? drum_bus_gain * 0.15f * track.reverb : 0.0f, 0.0f, false};
+        add_sound(sound, timing.at(h.tick), sends, buses);
     }
-    if (loop_length > 0) {
-        fold_tail(close, loop_length);
-        fold_tail(roomy, loop_length);
-    }
-    accumulate(buses.dry, close, drum_bus_gain);
-    accumulate(buses.dry, roomy, drum_bus_gain);
-    accumulate(buses.reverb, roomy, drum_bus_gain * 0.15f * track.reverb);
 }
 
 }  // namespace
@@ -165,10 +186,11 @@ MusicRender render_score(const TrackDef& track, const Score& score) {
     const size_t length = content + size_t(tail_seconds * sample_rate);
     const size_t bus_length = track.loop ? loop_length : length;
 
-    Buses buses(bus_length);
+    Buses buses(bus_length, loop_length);
     const std::vector<float> duck = duck_curve(score, timing, bus_length, loop_length, track.duck);
-    for (const PartMix& mix : part_mix) mix_part(track, score, timing, mix, length, loop_length, duck, buses);
-    mix_drums(track, score, timing, length, loop_length, buses);
+    buses.duck = &duck;
+    for (const PartMix& mix : part_mix) mix_part(track, score, timing, mix, buses);
+    mix_drums(track, score, timing, buses);
 
     const bool circular = track.loop;
     apply_reverb(buses.reverb, 0.75f, circular);

@@ -112,7 +112,10 @@ std::vector<float> synth_effect(const SfxDef& def) {
     }
     const float scale = peak > 0.0f ? db_to_gain(def.peak_db) / peak : 0.0f;
     for (float& v : out) v *= scale;
-    // A 2 ms fade at the very end guarantees the file stops at silence.
+    // A 1 ms fade-in and a 2 ms fade-out: the file starts and stops at silence, so playing
+    // it (or cutting it off by restarting it) never clicks.
+    const size_t fade_in = std::min<size_t>(44, out.size());
+    for (size_t i = 0; i < fade_in; ++i) out[i] *= float(i) / float(fade_in);
     const size_t fade = std::min<size_t>(88, out.size());
     for (size_t i = 0; i < fade; ++i) out[out.size() - 1 - i] *= float(i) / float(fade);
     return out;
