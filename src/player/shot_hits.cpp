@@ -26,8 +26,8 @@ int box_centre_y(const GameObject& o, int i) { return px_of(o.y) + o.box_y[i]; }
 bool is_circle(const GameObject& o, int i) { return o.box_w[i] == o.box_h[i] && o.box_rect == 0; }
 bool is_box(const GameObject& o, int i) { return o.box_w[i] != 0 && o.box_h[i] != 0; }
 
-bool shootable(const GameObject& o, TargetList list, int lowest_layer) {
-  if (o.state != 2 || o.state_time == 0 || o.layer < lowest_layer) return false;
+bool shootable(const GameObject& o, TargetList list) {
+  if (o.state != 2 || o.state_time == 0 || o.layer < touchable_ground) return false;
   return list != ground_list || o.tag == 0;
 }
 
@@ -87,7 +87,7 @@ bool strike(Shot& s, GameObject& o, TargetList list, int box, int side) {
 // Returns true when the shot was spent on this list.
 bool scan_for_flying_hit(Shot& s, ObjectList& targets, TargetList list) {
   for (GameObject* o = targets.first; o != nullptr; o = o->next) {
-    if (!shootable(*o, list, touchable_ground)) continue;
+    if (!shootable(*o, list)) continue;
     for (int i = 0; i < 4; ++i) {
       const int side = flying_box_side(*o, i, s);
       if (side == hit_none) continue;
@@ -123,9 +123,9 @@ bool area_hits_box(const Shot& s, GameObject& o, TargetList list, int i) {
   return false;
 }
 
-void scan_for_area_hits(const Shot& s, ObjectList& targets, TargetList list, int lowest_layer) {
+void scan_for_area_hits(const Shot& s, ObjectList& targets, TargetList list) {
   for (GameObject* o = targets.first; o != nullptr; o = o->next) {
-    if (!shootable(*o, list, lowest_layer)) continue;
+    if (!shootable(*o, list)) continue;
     if (list == ground_list && o->layer != touchable_ground) continue;
     bool last_box_hit = false;
     for (int i = 0; i < 4; ++i) {
@@ -147,9 +147,9 @@ void collide_flying_shot(Shot& s) {
 }
 
 void apply_area_damage(Shot& s) {
-  scan_for_area_hits(s, bosses, boss_list, touchable_ground);
-  scan_for_area_hits(s, enemies, enemy_list, touchable_ground);
-  scan_for_area_hits(s, ground_objects, ground_list, touchable_ground);
+  scan_for_area_hits(s, bosses, boss_list);
+  scan_for_area_hits(s, enemies, enemy_list);
+  scan_for_area_hits(s, ground_objects, ground_list);
 }
 
 }  // namespace tav

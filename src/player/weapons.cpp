@@ -10,10 +10,8 @@
 #include "objects/fixed_math.h"
 #include "objects/object.h"
 #include "player/player.h"
-#include "player/player_sounds.h"
 #include "player/shots.h"
 #include "shell/input.h"
-#include "shell/sound.h"
 
 namespace tav {
 
