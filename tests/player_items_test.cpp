@@ -106,6 +106,22 @@ TEST_F(Items, ItemsThatAreNotTaken) {
   }
 }
 
+TEST_F(Items, AShipGunWaitsForALostShip) {
+  scroll_distance = 4000;
+  kill_player(0);  // the ship is out of sight below the field
+  drop_item(18, 0, -600 * 1024);
+  for (int f = 0; f < 60; ++f) {
+    update_player();
+    update_items();
+  }
+  ASSERT_NE(items.first, nullptr) << "kept on the ship while it is destroyed";
+  death_timer = 0;
+  update_items();
+  EXPECT_EQ(items.first, nullptr);
+  EXPECT_EQ(weapon[0], 18);
+  EXPECT_EQ(scroll_distance, 120000);
+}
+
 TEST_F(Items, ItemsRideTheScrollAndLeaveBelowTheField) {
   scroll_speed = 1024;
   GameObject& p = drop_item(21, 0, 0);

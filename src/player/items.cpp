@@ -104,8 +104,10 @@ void update_items() {
         p->state = taken;
       }
     }
-    if (p->state == taken || p->y > (field_half_h + fall_out_margin_px) * subpixels_per_px)
-      unlink_object(items, *p);
+    // A ship's gun rides on the ship, so it is never lost below the field while the ship is
+    // away: it is taken once the ship is back (item 18 carries stage 6 on to its second half).
+    const bool fell_out = !is_ship_gun(item) && p->y > (field_half_h + fall_out_margin_px) * subpixels_per_px;
+    if (p->state == taken || fell_out) unlink_object(items, *p);
     p = next;
   }
 }
