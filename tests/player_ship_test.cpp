@@ -249,6 +249,19 @@ TEST_F(ShipFrame, RespawnFliesInThenGivesControlBack) {
   EXPECT_EQ(invulnerable_timer, 250 - 120);
 }
 
+TEST_F(ShipFrame, AWarpHeldThroughARespawnLeavesFromTheShip) {
+  skip_to_control(300);
+  ghost_x = 100 * 1024;  // where the last warp left the ghost
+  kill_player(0);
+  play(50 + 69, input_button2);  // destroyed, then flying in, the button held all along
+  play(1, input_button2);        // control returns: the warp starts at once
+  ASSERT_GT(warp_timer, 0);
+  EXPECT_EQ(ghost_x, ship().x);
+  EXPECT_EQ(ghost_y, ship().y);
+  play(1, 0);
+  EXPECT_EQ(ship().y, 31 * 4096) << "the ship stays where it flew in";
+}
+
 TEST_F(ShipFrame, DeathStepsEachPodBackThroughItsHistory) {
   // left: (1, ..., 1, 5, 9) -> (1, ..., 1, 1, 5); right: all 1 stays all 1
   weapon_history[0] = {1, 1, 1, 1, 1, 1, 1, 1, 5, 9};
