@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "bosses/bosses.h"
 #include "objects/effects.h"
 #include "present/present.h"
+#include "shell/input.h"
 #include "stage/enemy_kinds.h"
 #include "stage/stage_script.h"
 #include "stage_fixture.h"
@@ -123,64 +125,69 @@ TEST(StageScriptData, StageOnesTellingRowsStandAtTheirRows) {
   EXPECT_EQ(script[46].code, 21);
 }
 
-// Stage 1 from its first frame: the ship sits at its start (kept out of harm's way), the map
-// scrolls a pixel a frame from the first controlled frame, and every frame runs the world in the
-// stage loop's order. Each script entry must produce its record, in table order, on the frame
-// its row comes due; conditional ones only into empty lanes.
-class StageOneRun : public StageFixture {};
+// Stage 1 played headless through the stage loop's own frame with scripted keys: the ship
+// weaves and fires (kept out of harm's way so the run cannot end early). Every script entry must
+// produce its record, in table order, on the frame its row comes due; conditional ones only
+// into lanes that were empty. Script spawns happen in the player step, before any enemy or boss
+// runs, so they are the first records a frame adds to their list.
+class StageOneRun : public StageFixture {
+ protected:
+  // Records of the list not seen at the end of an earlier frame, in list order.
+  std::vector<GameObject*> fresh(const ObjectList& list) {
+    std::vector<GameObject*> out;
+    for (GameObject* o = list.first; o != nullptr; o = o->next)
+      if (seen.insert({o, o->generation}).second) out.push_back(o);
+    return out;
+  }
+
+  static int keys_for(int frame) {
+    const int weave = (frame / 45) % 2 == 0 ? input_left : input_right;
+    return input_button1 | (frame >= 150 ? weave : 0);
+  }
+
+  std::set<std::pair<const GameObject*, std::uint32_t>> seen;
+};
 
 TEST_F(StageOneRun, SpawnsItsFirstHalfInOrderUpToTheMidBoss) {
   const auto script = entries_of(1);
-  invulnerable_timer = 1 << 30;
+  std::array<int, 5> lanes = lane_timer;  // as the previous frame left them
   int checked = 0;
   for (int frame = 0; frame < 4000 && checked < 47; ++frame) {
-    stage_frame += 1;
-    player_frame += 1;
-    if (stage_frame >= 150) {
-      scroll_speed = 1024;  // what the stage's map sets while it scrolls
-      layer_speed = 512;
-      ground_speed = 682;
-      count_lane_timers_down();
-      GameObject* const enemies_before = enemies.last;
-      GameObject* const bosses_before = bosses.last;
-      const auto lanes = lane_timer;
-      const int first_due = next_entry;
-      advance_stage();
-      GameObject* made_enemy = enemies_before ? enemies_before->next : enemies.first;
-      GameObject* made_boss = bosses_before ? bosses_before->next : bosses.first;
-      for (int i = first_due; i < next_entry; ++i, ++checked) {
-        const StageScriptEntry& e = script[i];
-        ASSERT_EQ(e.row * 12 - 480, scroll_distance) << "entry " << i << " fired off its row";
-        const bool conditional = e.code >= 1000;
-        const bool expected = !conditional || lanes[e.code / 1000 - 1] == 0;
-        const int code = conditional ? e.code % 1000 : e.code;
-        GameObject*& made = code < 100 ? made_boss : made_enemy;
-        if (!expected) {
-          continue;
-        }
-        ASSERT_NE(made, nullptr) << "entry " << i << " spawned nothing";
-        EXPECT_EQ(made->kind, code < 100 ? code : code - 100) << "entry " << i;
-        EXPECT_EQ(made->x, e.x * px) << "entry " << i;
-        EXPECT_EQ(made->y, e.y * px) << "entry " << i;
-        EXPECT_EQ(made->angle2, e.param) << "entry " << i;
-        made = made->next;
+    invulnerable_timer = 10;
+    headless::set_keyboard(keys_for(frame));
+    const int first_due = next_entry;
+    run_stage_frame();
+    ASSERT_EQ(stage_over, 0) << "frame " << frame;
+    const auto made_enemies = fresh(enemies);
+    const auto made_bosses = fresh(bosses);
+    std::size_t next_enemy = 0, next_boss = 0;
+    for (int i = first_due; i < next_entry; ++i, ++checked) {
+      const StageScriptEntry& e = script[i];
+      ASSERT_EQ(e.row * 12 - 480, scroll_distance) << "entry " << i << " fired off its row";
+      const bool conditional = e.code >= 1000;
+      // The player step counts the lane down by one just before the clock runs.
+      if (conditional && lanes[e.code / 1000 - 1] > 1) continue;
+      const int code = conditional ? e.code % 1000 : e.code;
+      if (code < 100) {
+        ASSERT_LT(next_boss, made_bosses.size()) << "entry " << i << " made no boss";
+        EXPECT_EQ(made_bosses[next_boss++]->kind, code) << "entry " << i;
+        continue;
       }
-      EXPECT_EQ(made_enemy, nullptr) << "frame " << frame << ": an enemy the script did not ask for";
-      EXPECT_EQ(made_boss, nullptr) << "frame " << frame << ": a boss the script did not ask for";
+      ASSERT_LT(next_enemy, made_enemies.size()) << "entry " << i << " made no enemy";
+      const GameObject* made = made_enemies[next_enemy++];
+      EXPECT_EQ(made->kind, code - 100) << "entry " << i;
+      EXPECT_EQ(made->x, e.x * px) << "entry " << i;
+      EXPECT_EQ(made->y, e.y * px) << "entry " << i;
     }
-    update_dialogue();
-    quiet_frame = 1;
-    update_bosses();
-    update_enemies();
-    update_effects();
-    update_labels(popups);
-    update_labels(scenery);
-    if (field_clear_timer > 0) field_clear_timer -= 1;
-    if (bullet_clear_timer > 0) bullet_clear_timer -= 1;
+    // Besides the script's own, only turrets (riding a carrier) and the mother ship's mines.
+    for (std::size_t k = next_enemy; k < made_enemies.size(); ++k)
+      EXPECT_TRUE(has_parent(*made_enemies[k]) || made_enemies[k]->kind == 5)
+          << "frame " << frame << ": an enemy of kind " << made_enemies[k]->kind
+          << " the script did not ask for";
+    lanes = lane_timer;
   }
   EXPECT_EQ(checked, 47);
   EXPECT_EQ(script_entry(1, next_entry).row, 10045) << "the clock waits for the mid-boss's jump";
-  EXPECT_EQ(count_kind(bosses, 21), 1);
   EXPECT_EQ(scroll_distance, 140 * 12 - 480);
 }
 

@@ -1,6 +1,7 @@
 // The walk of `enemies`. Each enemy runs its own behaviour, then the rules every enemy shares:
 // forced destruction (a clearing event, the boss's end, time over), ramming the ship, culling far
 // outside the field, dying with its carrier, and the slow decay of its score multiplier.
+#include <algorithm>
 #include <array>
 
 #include "objects/fixed_math.h"
@@ -74,7 +75,7 @@ void update_multiplier(GameObject& e) {
     else
       e.score_mult = boss_time * 8 / half;
   } else if (e.layer >= 99 && e.score_mult > 1 && e.state == 2 &&
-             mod(e.age, e.hp_max * 10 / 1000 + 2) == 0) {
+             mod(e.age, std::max(e.hp_max * 10 / 1000 + 2, 1)) == 0) {
     e.score_mult -= 1;
   }
   if (e.score_mult < 1) e.score_mult = 1;
