@@ -52,8 +52,8 @@ inline constexpr std::array<SfxDef, 36> sfx_table{{
         {.wave = W::Sine, .freq_hz = 130, .freq_min_hz = 40, .slide = -2.0f, .sustain = 0.01f, .decay = 0.2f, .gain = 0.8f},
     }}, 2, -3.0f, 9900},
     {"power.wav", {{
-        {.wave = W::Square, .freq_hz = 660, .slide = 2.0f, .duty = 0.25f, .repeat = 0.085f, .sustain = 0.17f, .decay = 0.12f, .lpf_hz = 8000},
-        {.wave = W::Triangle, .freq_hz = 1320, .slide = 2.0f, .repeat = 0.085f, .sustain = 0.17f, .decay = 0.12f, .gain = 0.35f},
+        {.wave = W::Square, .freq_hz = 660, .slide = 4.0f, .duty = 0.25f, .repeat = 0.085f, .sustain = 0.17f, .decay = 0.12f, .lpf_hz = 8000},
+        {.wave = W::Triangle, .freq_hz = 1320, .slide = 4.0f, .repeat = 0.085f, .sustain = 0.17f, .decay = 0.12f, .gain = 0.35f},
     }}, 2, -6.0f, 10400},
     {"maxim.wav", {{
         {.wave = W::Square, .freq_hz = 1047, .duty = 0.25f, .sustain = 0.05f, .decay = 0.08f, .lpf_hz = 8000, .gain = 0.8f},

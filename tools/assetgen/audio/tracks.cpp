@@ -53,7 +53,7 @@ constexpr std::array<TrackDef, 20> tracks{{
     {.file = "stage3.ogg", .loop = true, .bpm = 160, .tonic = 53, .mode = Mode::Lydian, .beats_per_bar = 4, .seed = 303,
      .lead = p::pulse_lead, .harmony = p::flute_lead, .bass = p::fm_bass, .arp = p::glass_pluck, .pad = p::string_pad, .chip = p::chip_chord,
      .kit = p::soft_kit, .groove = Groove::FourFloor, .bass_style = BassStyle::Octave8, .arp_style = ArpStyle::UpDown16,
-     .lead_center = 77, .harmony_steps = -2, .reverb = 1.0f, .delay = 1.0f, .duck = 0.35f, .loudness_db = -16.5f,
+     .lead_center = 74, .harmony_steps = -2, .reverb = 1.0f, .delay = 1.0f, .duck = 0.35f, .loudness_db = -16.5f,
      .sections = {{
         {.chords = "1 2 1 2", .parts = A | P | D, .melody = M::None, .drums = 1},
         {.chords = "1 2 6 3 1 2 5 5", .parts = L | B | A | P | D, .melody = M::Verse, .theme = 1},
