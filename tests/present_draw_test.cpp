@@ -53,6 +53,33 @@ TEST_F(PresentTest, LayersArePaintedBackToFront) {
   EXPECT_EQ(name_of(bullet_draws[0]).index, 3) << "child bullets go under the others";
 }
 
+TEST_F(PresentTest, ExtraSpritesFollowTheirBodyFromTheirOwnRows) {
+  GameObject& boss = add(bosses, 2, 10, 20);
+  boss.angle = 256;
+  boss.part_image = {2, 0, 3, 0};
+  boss.part_frame = {5, 0, 1, 0};
+  boss.part_x = {-30 * 1024, 0, 40 * 1024, 0};
+  boss.part_y = {8 * 1024, 0, 0, 0};
+  boss.part_angle = {512, 0, 256, 0};
+  GameObject& gunship = add(enemies, 16, -50, 0);
+  gunship.part_image[1] = 16;
+  gunship.part_frame[1] = 2;
+  frame();
+  const auto parts = drawn(ImageTable::boss_part);
+  ASSERT_EQ(parts.size(), 2u);
+  EXPECT_EQ(name_of(parts[0]).index, 2);
+  EXPECT_EQ(name_of(parts[0]).frame, 5);
+  EXPECT_EQ(parts[0].x, 220);
+  EXPECT_EQ(parts[0].y, 268);
+  EXPECT_NEAR(parts[0].angle, std::numbers::pi / 2, 1e-9);
+  EXPECT_EQ(parts[1].x, 290);
+  EXPECT_EQ(drawn(ImageTable::boss).at(0).angle, 0.0) << "bodies are stored facing down";
+  const auto enemy_draws = drawn(ImageTable::enemy);
+  ASSERT_EQ(enemy_draws.size(), 2u);
+  EXPECT_EQ(name_of(enemy_draws[1]).index, 16);
+  EXPECT_EQ(name_of(enemy_draws[1]).frame, 10);
+}
+
 TEST_F(PresentTest, GroundObjectsGoUnderTheBossesOnStage4AndInStage2sSignal) {
   struct Case { int stage, signal; bool ground_first; };
   const Case cases[] = {{1, 0, false}, {4, 0, true}, {2, 0, false}, {2, 1, true}, {6, 1, false}};

@@ -84,12 +84,12 @@ void draw_strip_map() {
 }
 
 // Bosses and enemies: the body, then its extra sprites (turrets, hatches, arms).
-void draw_composite(const GameObject& o, ImageTable body_table, bool part_rows_by_part_image) {
+void draw_composite(const GameObject& o, ImageTable body_table, bool boss_parts) {
   rotated(px(o.x), px(o.y), image_at(body_table, o.kind, o.anim_frame), o.angle - 256);
   for (std::size_t i = 0; i < o.part_image.size(); ++i) {
     if (o.part_image[i] <= 0) continue;
-    const int handle = part_rows_by_part_image ? image_at(ImageTable::boss_part, o.part_image[i], o.part_frame[i])
-                                               : image_at(ImageTable::enemy, o.kind, o.part_frame[i]);
+    const int handle = boss_parts ? boss_part_image(o.part_image[i], o.part_frame[i])
+                                  : enemy_part_image(o.part_image[i], o.part_frame[i]);
     rotated(px(o.x + o.part_x[i]), px(o.y + o.part_y[i]), handle, o.part_angle[i] - 256);
   }
 }
