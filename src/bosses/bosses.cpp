@@ -23,6 +23,7 @@ int flash_level = 0;
 int cutin_pos = 481;
 int bounce_wall_left = -491520;
 int bounce_wall_right = 491520;
+int boss_signal = 0;
 
 namespace {
 
@@ -93,6 +94,7 @@ void update_score_mult(GameObject& o) {
 
 void reset_boss_state() {
   boss_count = 0;
+  boss_signal = 0;
   gauge_hp = {};
   gauge_hp_max = {};
 }

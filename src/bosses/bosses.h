@@ -17,8 +17,7 @@ extern int flash_level;                // white full-screen flash, lowered by th
 extern int cutin_pos;                  // victory cut-in position; 481 is off screen
 extern int bounce_wall_left;           // sub-pixels; the stage-1 mid-boss's laser pods move them
 extern int bounce_wall_right;
-// Signal of the stage-2 and final bosses; the final boss turns it to sweep its twin spirals
-// (pending: declared by the bullet module, whose spiral emitters read it; placeholder in pending.cpp).
+// Signal of the stage-2 and final bosses; the final boss turns it to sweep its twin spirals.
 extern int boss_signal;
 
 void reset_boss_state();  // gauge and count, at every stage start and game start
