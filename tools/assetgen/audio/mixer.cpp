@@ -1,7 +1,7 @@
 // Sequencer and mixer: plays a score's notes through the track's instruments, part by
 // part, into a dry bus and the reverb and echo sends; folds looping tracks round so their
 // tails sound over their start; pumps pad, arpeggio and bass with the kick; then brings
-// the mix to its loudness under a -1.5 dBFS ceiling. Once-only tracks fade to silence.
+// the mix to its loudness under a -2 dBFS ceiling. Once-only tracks fade to silence.
 #include "mixer.h"
 
 #include "dsp.h"
@@ -15,7 +15,7 @@ namespace tav::assetgen::audio {
 
 namespace {
 
-constexpr float ceiling_db = -1.5f;
+constexpr float ceiling_db = -2.0f;  // leaves room for the encoder's overshoot: decoded peaks stay under -1 dBFS
 constexpr float tail_seconds = 4.0f;  // longest release, echo and crash ring after the last note
 
 struct PartMix {
@@ -73,8 +73,7 @@ std::vector<float> duck_curve(const Score& score, const Timing& timing, size_t l
                 const int64_t i = start + d;
                 if (i < 0 || i >= int64_t(length)) continue;
                 const float shape = d < attack ? float(d) / float(attack) : std::exp(-float(d - attack) / (0.07f * sample_rate));
-                const float dip = d < attack ? depth * shape : depth * shape;
-                curve[size_t(i)] = std::min(curve[size_t(i)], 1.0f - dip * h.velocity);
+                curve[size_t(i)] = std::min(curve[size_t(i)], 1.0f - depth * shape * h.velocity);
             }
         }
     }

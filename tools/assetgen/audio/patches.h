@@ -13,7 +13,7 @@ inline constexpr Patch square_lead{.osc = Osc::Pulse, .duty = 0.5f, .attack = 0.
 inline constexpr Patch pulse_lead{.osc = Osc::Pulse, .duty = 0.25f, .pwm_depth = 0.1f, .pwm_rate = 0.8f, .attack = 0.004f, .decay = 0.25f,
                                   .sustain = 0.6f, .release = 0.07f, .cutoff = 6000.0f, .vib_depth = 0.18f, .vib_rate = 6.0f, .glide = 0.03f};
 inline constexpr Patch thin_lead{.osc = Osc::Pulse, .duty = 0.125f, .attack = 0.003f, .decay = 0.2f, .sustain = 0.55f, .release = 0.06f,
-                                 .cutoff = 5500.0f, .vib_depth = 0.12f, .vib_rate = 6.5f, .vib_delay = 0.15f, .gain = 0.75f};
+                                 .cutoff = 5500.0f, .vib_depth = 0.12f, .vib_rate = 6.5f, .vib_delay = 0.15f, .gain = 0.95f};
 inline constexpr Patch saw_lead{.osc = Osc::Saw, .attack = 0.006f, .decay = 0.35f, .sustain = 0.7f, .release = 0.1f, .cutoff = 1800.0f,
                                 .env_amount = 1.6f, .env_decay = 0.25f, .resonance = 0.25f, .key_track = 0.5f, .vib_depth = 0.18f, .vib_rate = 5.5f, .glide = 0.05f, .gain = 1.4f};
 inline constexpr Patch super_lead{.osc = Osc::SuperSaw, .unison = 5, .detune_cents = 16.0f, .spread = 0.5f, .attack = 0.008f, .decay = 0.4f,
@@ -34,7 +34,7 @@ inline constexpr Patch tri_bass{.osc = Osc::Triangle, .sub = 0.0f, .attack = 0.0
 inline constexpr Patch pulse_bass{.osc = Osc::Pulse, .duty = 0.5f, .attack = 0.003f, .decay = 0.12f, .sustain = 0.6f, .release = 0.04f,
                                   .cutoff = 600.0f, .env_amount = 1.5f, .env_decay = 0.08f, .resonance = 0.2f};
 inline constexpr Patch acid_bass{.osc = Osc::Saw, .attack = 0.003f, .decay = 0.15f, .sustain = 0.5f, .release = 0.04f, .cutoff = 320.0f,
-                                 .env_amount = 2.6f, .env_decay = 0.12f, .resonance = 0.6f, .drive = 0.35f, .gain = 1.3f};
+                                 .env_amount = 2.6f, .env_decay = 0.12f, .resonance = 0.6f, .drive = 0.35f, .gain = 1.15f};
 inline constexpr Patch fm_bass{.osc = Osc::Fm, .fm_ratio = 1.0f, .fm_index = 2.2f, .fm_sustain = 0.6f, .fm_decay = 0.09f, .attack = 0.003f,
                                .decay = 0.2f, .sustain = 0.7f, .release = 0.05f, .gain = 1.0f};
 inline constexpr Patch sub_bass{.osc = Osc::Sine, .attack = 0.01f, .decay = 0.4f, .sustain = 0.9f, .release = 0.15f, .drive = 0.25f, .gain = 0.7f};

@@ -96,7 +96,7 @@ inline constexpr std::array<SfxDef, 36> sfx_table{{
     {"jikitama2.wav", {{
         {.wave = W::Square, .freq_hz = 440, .freq_min_hz = 80, .slide = -3.0f, .duty = 0.5f, .duty_sweep = -3.0f, .sustain = 0.0f, .decay = 0.07f, .lpf_hz = 3500, .hpf_hz = 120},
         {.wave = W::Noise, .freq_hz = 1800, .sustain = 0.0f, .decay = 0.04f, .lpf_hz = 2500, .gain = 0.5f, .seed = 211},
-    }}, 2, -7.0f, 9800},
+    }}, 2, -10.0f, 9800},
     {"jikilaser.wav", {{
         {.wave = W::Square, .freq_hz = 2600, .slide = -6.0f, .duty = 0.125f, .sustain = 0.0f, .decay = 0.06f, .lpf_hz = 8000, .hpf_hz = 400},
     }}, 1, -6.0f, 8800},
