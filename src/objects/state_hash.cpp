@@ -36,8 +36,12 @@ void hash_shell_state(StateHash& h) {
 
 void hash_stage_state(StateHash& h) {
   for (int v : {boss_phase, quiet_frame, counted_enemies, boss_time, boss_time_total,
-                field_clear_timer, bullet_clear_timer, ground_speed})
+                field_clear_timer, bullet_clear_timer, ground_speed, scroll_distance, scroll_fraction,
+                scroll_speed, layer_speed, far_layer_pos, near_layer_pos, ground_pos, far_layer_fraction,
+                near_layer_fraction, ground_fraction, next_entry, glow_phase})
     h.add(v);
+  h.add(lane_timer);
+  h.add(score_tint);
 }
 
 void hash_boss_state(StateHash& h) {
