@@ -271,6 +271,19 @@ Score compose(const TrackDef& track) {
     for (int i = 0; i < track.section_count; ++i)
         section_chords.push_back(parse_progression(track.sections[size_t(i)].chords, scale, tpb));
 
+    if (track.loop) {
+        // Voice the pad chords round the loop first, so the first chord is led from the last
+        // one and the loop point moves no voice further than any other chord change.
+        Score scratch;
+        for (int pass = 0; pass < 2; ++pass)
+            for (int i = 0; i < track.section_count; ++i) {
+                const SectionDef& sec = track.sections[size_t(i)];
+                if (!(sec.parts & PartPad)) continue;
+                const SectionContext ctx{track, sec, scale, section_chords[size_t(i)], 0, 0, tpb, false};
+                write_pad(ctx, voicing, scratch);
+            }
+    }
+
     int tick = 0;
     for (int i = 0; i < track.section_count; ++i) {
         const SectionDef& sec = track.sections[size_t(i)];
