@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cmath>
 #include <limits>
+#include <map>
 #include <random>
 
 #include "objects/object.h"
@@ -29,6 +31,9 @@ struct Pilot {
   std::mt19937 rng{1};
   Style style;
   int last_move = 0;
+  // Heading of each beam's segments last frame, by the part that casts it: beams sweep, so their
+  // segments are predicted by turning them about their source at the sweep's rate.
+  std::map<const GameObject*, double> beam_heading;
 };
 Pilot pilot;
 
@@ -48,20 +53,84 @@ constexpr std::array<Move, 9> moves{{
 }};
 
 struct Threat {
-  double x, y, vx, vy, radius;
+  double x, y, vx, vy;
+  double hw, hh;   // half-sizes of the area that hurts (equal for round things)
+  bool rect = false;
+  double ox = 0, oy = 0, turn = 0;  // a beam segment turns about (ox, oy) by `turn` radians a frame
 };
 
 bool visible(const GameObject& o) { return std::abs(o.x) < 250 * 1024 && std::abs(o.y) < 250 * 1024; }
 
-void collect_threats(const ObjectList& list, double base_radius, bool body, std::vector<Threat>& out) {
+// Bodies move by setting their position, so their speed is read from where they were last frame.
+std::map<const GameObject*, std::pair<int, int>> last_position;
+std::map<const GameObject*, std::pair<int, int>> this_position;
+
+void observed_speed(const GameObject& o, double& vx, double& vy) {
+  this_position[&o] = {o.x, o.y};
+  auto last = last_position.find(&o);
+  if (last == last_position.end()) return;
+  vx = (o.x - last->second.first) / px;
+  vy = (o.y - last->second.second) / px;
+}
+
+void collect_bodies(const ObjectList& list, std::vector<Threat>& out) {
+  for (const GameObject* o = list.first; o; o = o->next) {
+    if ((o->state != 1 && o->state != 2) || o->layer < 100 || !visible(*o)) continue;
+    double vx = o->vx / px, vy = o->vy / px;
+    observed_speed(*o, vx, vy);
+    for (int i = 0; i < 4; ++i) {
+      if (o->box_w[i] <= 0 || o->box_h[i] <= 0) continue;
+      out.push_back(Threat{.x = o->x / px + o->box_x[i], .y = o->y / px + o->box_y[i], .vx = vx, .vy = vy,
+                           .hw = o->box_w[i] + 4.0, .hh = o->box_h[i] + 4.0,
+                           .rect = o->box_rect != 0 || o->box_w[i] != o->box_h[i]});
+    }
+  }
+}
+
+void collect_bullets(const ObjectList& list, double radius, std::vector<Threat>& out) {
+  std::map<const GameObject*, std::pair<double, int>> headings;  // summed segment heading, count
   for (const GameObject* o = list.first; o; o = o->next) {
     if (o->state == 0 || o->state == 3 || !visible(*o)) continue;
-    if (body && o->layer != 100) continue;
-    double r = base_radius;
-    if (body) r += std::max(o->box_w[0], o->box_h[0]);
-    else r += std::max(2, std::max(o->box_w[0], o->box_h[0]));
-    out.push_back(Threat{o->x / px, o->y / px, o->vx / px, o->vy / px, r});
+    double r = radius + std::max(2, std::max(o->box_w[0], o->box_h[0]));
+    Threat t{.x = o->x / px, .y = o->y / px, .vx = o->vx / px, .vy = o->vy / px, .hw = r, .hh = r};
+    if (const GameObject* source = parent_of(*o)) {
+      t.ox = source->x / px;
+      t.oy = source->y / px;
+      double heading = std::atan2(t.y - t.oy, t.x - t.ox);
+      auto& h = headings[source];
+      h.first += heading;
+      h.second += 1;
+      auto last = pilot.beam_heading.find(source);
+      if (last != pilot.beam_heading.end()) t.turn = std::remainder(heading - last->second, 2 * M_PI);
+      t.vx = t.vy = 0;
+    }
+    out.push_back(t);
   }
+  for (auto& [source, h] : headings) pilot.beam_heading[source] = h.first / h.second;
+}
+
+// Where a threat will be `frames` from now.
+void predict(const Threat& b, int frames, double& x, double& y) {
+  if (b.turn == 0) {
+    x = b.x + b.vx * frames;
+    y = b.y + b.vy * frames;
+    return;
+  }
+  double a = b.turn * frames, c = std::cos(a), s = std::sin(a);
+  double dx = b.x - b.ox, dy = b.y - b.oy;
+  x = b.ox + dx * c - dy * s;
+  y = b.oy + dx * s + dy * c;
+}
+
+// How deep (dx, dy) lies inside the threat's area grown by `margin`: 0 outside, toward 1 at its centre.
+double closeness(const Threat& b, double dx, double dy, double margin) {
+  double hw = b.hw * pilot.style.caution + margin, hh = b.hh * pilot.style.caution + margin;
+  if (b.rect) {
+    double ax = std::abs(dx) / hw, ay = std::abs(dy) / hh;
+    return ax < 1 && ay < 1 ? 1 - std::max(ax, ay) : 0;
+  }
+  double d2 = (dx * dx + dy * dy) / (hw * hw);
+  return d2 < 1 ? 1 - d2 : 0;
 }
 
 // Danger of following a move for the lookahead: near misses count more the sooner they come.
@@ -73,12 +142,11 @@ double danger_of(const Move& m, double sx, double sy, const std::vector<Threat>&
     double y = std::clamp(sy + m.dy * ship_speed_px * diag * t, -232.0, 232.0);
     double weight = 1.0 / t;
     for (const Threat& b : threats) {
-      double bx = b.x + b.vx * t, by = b.y + b.vy * t;
+      double bx, by;
+      predict(b, t, bx, by);
       double dx = bx - x, dy = by - y;
-      double d2 = dx * dx + dy * dy;
-      double r = b.radius * pilot.style.caution + 6;
-      if (d2 < r * r) danger += 100 * weight;
-      else if (d2 < 4 * r * r) danger += 5 * weight * (4 * r * r - d2) / (3 * r * r);
+      if (closeness(b, dx, dy, 6) > 0) danger += 100 * weight;
+      else danger += 5 * weight * closeness(b, dx, dy, 6 + std::max(b.hw, 8.0));
     }
   }
   return danger;
@@ -115,6 +183,7 @@ void choose_goal(double sx, double sy, double& gx, double& gy) {
 
 void seed_autopilot(std::uint32_t seed) {
   pilot = Pilot{};
+  last_position.clear();
   pilot.rng.seed(seed);
   std::uniform_real_distribution<double> u(0, 1);
   pilot.style.home_y = 110 + 80 * u(pilot.rng);
@@ -128,11 +197,14 @@ int autopilot_input() {
   const GameObject& ship = player_list.master;
   double sx = ship.x / px, sy = ship.y / px;
   std::vector<Threat> threats;
-  collect_threats(bullets, 2, false, threats);
-  collect_threats(child_bullets, 2, false, threats);
-  collect_threats(bombs, 4, false, threats);
-  collect_threats(enemies, 4, true, threats);
-  collect_threats(bosses, 4, true, threats);
+  if (child_bullets.first == nullptr) pilot.beam_heading.clear();
+  collect_bullets(bullets, 2, threats);
+  collect_bullets(child_bullets, 2, threats);
+  collect_bullets(bombs, 4, threats);
+  this_position.clear();
+  collect_bodies(enemies, threats);
+  collect_bodies(bosses, threats);
+  last_position.swap(this_position);
 
   double gx, gy;
   choose_goal(sx, sy, gx, gy);
