@@ -488,7 +488,7 @@ TEST_F(PresentTest, GrazeRingPulsesFasterAsBulletsComeClose) {
   // Each step of the ring moves it by one; at the closest range it moves every frame.
   const Case cases[] = {{640, 8, 0}, {60, 8, 4}, {40, 8, 8}, {0, 8, 8}};
   for (const Case& c : cases) {
-    ship().part_frame = {0, 1, 0, 0};  // step 0, rising
+    ship().part_frame = {0, 1, 0, 0};  // ring at its smallest, growing
     nearest_bullet_px = c.nearest_px;
     int moves = 0;
     for (int i = 0; i < c.frames; ++i) {

@@ -23,43 +23,43 @@ void box(int x1, int y1, int x2, int y2, int r, int g, int b, bool filled = true
 void blended_box(int x1, int y1, int x2, int y2, int r, int g, int b, int mode, int amount);
 
 // ---- the stage flow steps that live in the drawing pass (stage_flow.cpp) ---------------------
-void force_scroll_speeds();   // step 1
-void stage_end_flow();        // step 33: clear jingle or silence, clear_count
+void force_scroll_speeds();   // the stage scrolls at its normal pace (stages 2 and 5 only at the start)
+void stage_end_flow();        // once the boss is down: clear jingle or silence, clear_count
 void draw_stage_end_tally();  // everything drawn once clear_count > 250, with the bonus at 251
 
 // ---- the field (draw_world.cpp) -----------------------------------------------------------------
-void draw_background();       // step 2, with the boss-backdrop music switch
-void draw_ground_objects();   // step 4 or 6
-void draw_bosses();           // step 5
-void draw_items();            // step 7
-void draw_enemies();          // step 8
-void draw_effects();          // step 9
-void draw_labels();           // step 10 or 23
-void draw_companion();        // step 11
-void draw_shots(bool blink);  // step 12
-void draw_drills(bool blink);  // step 15: the pods' drills, over the ship
-void draw_enemy_bullets();    // step 17
-void draw_bombs();            // step 18
+void draw_background();       // with the switch to the boss music under the boss backdrop
+void draw_ground_objects();   // under or over the bosses, by stage
+void draw_bosses();
+void draw_items();
+void draw_enemies();
+void draw_effects();
+void draw_labels();           // under the victory cut-in, or over it while it shows
+void draw_companion();
+void draw_shots(bool blink);  // flying shots start animating once drawn
+void draw_drills(bool blink);  // the pods' drills, over the ship
+void draw_enemy_bullets();
+void draw_bombs();
 
 // ---- the ship and its gear (draw_ship.cpp) ------------------------------------------------------
 bool ship_blink_flag();
-void fire_warp_trigger();      // step 13: the departure flash and sound
-void draw_ship(bool blink);    // step 14: ship, pods, graze ring, respawn marker
-void draw_shield();            // step 16
-void draw_warp_ghost();        // step 19
+void fire_warp_trigger();      // the warp's departure flash and sound
+void draw_ship(bool blink);    // ship, pods, graze ring, respawn marker
+void draw_shield();
+void draw_warp_ghost();
 
 // ---- overlays and the panel (hud.cpp) -----------------------------------------------------------
-void draw_frozen_shade();      // step 3
-void draw_curtain();           // step 20
-void draw_cutin();             // step 22
-void draw_shock_ring();        // step 24
-void draw_flash();             // step 25 (also lets the flash fade)
-void draw_approach_picture();  // step 26
-void draw_boss_timer();        // step 27
-void draw_boss_gauge();        // step 28
-void draw_panel();             // step 29
-void draw_avatar();            // step 30
-void draw_extend_banner();     // step 31 (also moves the banner)
-void draw_demo_marks();        // step 32
+void draw_frozen_shade();      // the field darkens while the world is frozen
+void draw_curtain();           // black until frame 150, then opening from both sides
+void draw_cutin();
+void draw_shock_ring();
+void draw_flash();             // also lets the flash fade
+void draw_approach_picture();
+void draw_boss_timer();
+void draw_boss_gauge();
+void draw_panel();
+void draw_avatar();
+void draw_extend_banner();     // also moves the banner
+void draw_demo_marks();
 
 }  // namespace tav::draw

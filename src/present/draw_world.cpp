@@ -196,7 +196,8 @@ void draw_labels() {
 void draw_companion() {
   if (stage == 5) return;
   const int set = stage == 6 ? 1 : 0;
-  DrawImage(px(companion_x) - 26, px(companion_y) - 32, image_at(ImageTable::companion, set, mod(stage_frame / 8, 4)), 1);
+  const int handle = image_at(ImageTable::companion, set, mod(stage_frame / 8, 4));
+  DrawImage(px(companion_x) - 26, px(companion_y) - 32, handle, 1);
 }
 
 void draw_shots(bool blink) {

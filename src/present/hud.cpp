@@ -150,7 +150,9 @@ void draw_panel() {
 
 // Costume layers from the back: item 18 when slot 2 chose set 4, then slots 3, 2, 1 and 0.
 void draw_avatar() {
-  const auto owned = [](int item) { return item >= 0 && item < 20 && costume_owned[static_cast<std::size_t>(item)] == 1; };
+  const auto owned = [](int item) {
+    return item >= 0 && item < 20 && costume_owned[static_cast<std::size_t>(item)] == 1;
+  };
   const auto layer = [](int item) { DrawImage(528, 356, image_at(ImageTable::costume, item), 1); };
   if (costume_choice[2] == 4 && owned(18)) layer(18);
   for (int n = 3; n >= 0; --n) {

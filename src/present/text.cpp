@@ -38,7 +38,8 @@ void draw_number(int value, int x, int y, int digits) {
   if (value < 0) value = 0;
   for (int j = 0; j < digits; ++j) {
     int digit = value % 10;
-    DrawImage(x + digit_advance_px * (digits - j) - 2, y - 1, image_at(ImageTable::label, label_digit_first + digit), 1);
+    const int handle = image_at(ImageTable::label, label_digit_first + digit);
+    DrawImage(x + digit_advance_px * (digits - j) - 2, y - 1, handle, 1);
     value /= 10;
     if (value == 0) break;
   }
