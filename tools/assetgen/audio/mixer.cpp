@@ -127,7 +127,6 @@ void add_sound(const StereoBuffer& sound, int64_t start, const Sends& sends, Bus
 void mix_part(const TrackDef& track, const Score& score, const Timing& timing, const PartMix& mix, Buses& buses) {
     const Patch& patch = patch_for(track, mix.part);
     const Sends sends{mix.gain, mix.gain * mix.reverb * track.reverb, mix.gain * mix.echo * track.delay, mix.ducked};
-    int index = 0;
     StereoBuffer sound;
     for (const ScoreNote& n : score.notes) {
         if (n.part != mix.part) continue;
@@ -138,7 +137,8 @@ void mix_part(const TrackDef& track, const Score& score, const Timing& timing, c
         e.pitch = n.pitch;
         e.glide_from = n.glide_from;
         e.velocity = n.velocity;
-        e.pan = mix.part == PartArp ? (index++ % 2 ? mix.pan : -mix.pan) : mix.pan;
+        // Arpeggio notes alternate sides by their place in the bar, so the pattern also holds across the loop point.
+        e.pan = mix.part == PartArp ? ((n.tick / std::max(1, n.length)) % 2 ? mix.pan : -mix.pan) : mix.pan;
         e.chord = n.chord;
         e.chord_size = n.chord_size;
         sound.left.assign(size_t(e.length + release_samples(patch)), 0.0f);

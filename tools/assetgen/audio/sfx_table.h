@@ -69,9 +69,10 @@ inline constexpr std::array<SfxDef, 36> sfx_table{{
         {.wave = W::Square, .freq_hz = 230, .freq_min_hz = 50, .slide = -4.0f, .duty = 0.5f, .sustain = 0.0f, .decay = 0.07f, .lpf_hz = 2000, .gain = 0.6f},
     }}, 2, -6.0f, 9600},
     {"ext.wav", {{
-        {.wave = W::Square, .freq_hz = 784, .vib_depth = 0.2f, .vib_rate = 7, .arp_ratio = 1.26f, .arp_time = 0.08f, .duty = 0.5f, .repeat = 0.16f, .sustain = 0.48f, .decay = 0.3f, .lpf_hz = 7000, .gain = 0.8f},
-        {.wave = W::Triangle, .freq_hz = 392, .arp_ratio = 1.26f, .arp_time = 0.08f, .repeat = 0.16f, .sustain = 0.48f, .decay = 0.3f, .gain = 0.6f},
-        {.wave = W::Square, .freq_hz = 1568, .vib_depth = 0.2f, .vib_rate = 7, .duty = 0.25f, .sustain = 0.2f, .decay = 0.4f, .lpf_hz = 8000, .gain = 0.35f, .delay = 0.32f},
+        // A rising G-B-D-G arpeggio over a held low G.
+        {.wave = W::Square, .freq_hz = 784, .arp_ratio = 1.26f, .arp_time = 0.07f, .duty = 0.5f, .sustain = 0.13f, .decay = 0.03f, .lpf_hz = 7000, .gain = 0.8f},
+        {.wave = W::Square, .freq_hz = 1175, .vib_depth = 0.2f, .vib_rate = 7, .arp_ratio = 1.335f, .arp_time = 0.07f, .duty = 0.5f, .sustain = 0.3f, .decay = 0.4f, .lpf_hz = 7000, .gain = 0.8f, .delay = 0.14f},
+        {.wave = W::Triangle, .freq_hz = 392, .sustain = 0.5f, .decay = 0.35f, .gain = 0.6f},
     }}, 3, -3.0f, 10400},
     {"laser.wav", {{
         {.wave = W::Saw, .freq_hz = 1800, .slide = -1.2f, .vib_depth = 0.5f, .vib_rate = 30, .sustain = 0.07f, .decay = 0.12f, .lpf_hz = 5000, .resonance = 0.5f},
