@@ -311,9 +311,17 @@ Score compose(const TrackDef& track) {
         const SectionContext ctx{track, track.sections[0], scale, {{tick, length, tonic[0].chord}}, tick, track.ending_bars, tpb, true};
         write_pad(ctx, voicing, score);
         add(score, PartBass, tick, length, bass_root(scale, tonic[0].chord), 1.0f);
+        // The lead settles on the tonic nearest its last note (a fanfare ends high, a lament low).
+        int last_lead = track.lead_center;
+        int last_tick = -1;
+        for (const ScoreNote& n : score.notes)
+            if (n.part == PartLead && n.tick >= last_tick) {
+                last_tick = n.tick;
+                last_lead = int(n.pitch);
+            }
         int top = track.tonic;
-        while (top < track.lead_center - 6) top += 12;
-        while (top > track.lead_center + 5) top -= 12;
+        while (top < last_lead - 6) top += 12;
+        while (top > last_lead + 5) top -= 12;
         add(score, PartLead, tick, length, top, 0.9f);
         if (track.sections[size_t(track.section_count - 1)].drums > 0) {
             score.hits.push_back({tick, Drum::Crash, 0.9f});
