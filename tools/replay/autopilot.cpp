@@ -18,6 +18,7 @@ namespace {
 constexpr double px = 1024.0;
 constexpr double ship_speed_px = 3600 / px;
 constexpr int lookahead_frames = 14;
+constexpr int beam_lookahead_frames = 45;
 
 struct Style {
   double home_y = 150;        // where it likes to sit, pixels below the centre
@@ -136,6 +137,18 @@ double closeness(const Threat& b, double dx, double dy, double margin) {
 // Danger of following a move for the lookahead: near misses count more the sooner they come.
 double danger_of(const Move& m, double sx, double sy, const std::vector<Threat>& threats) {
   double danger = 0;
+  // Sweeping beams are seen coming from further off: they cross the field in about 40 frames.
+  for (int t = lookahead_frames + 3; t <= beam_lookahead_frames; t += 3) {
+    double diag = (m.dx != 0 && m.dy != 0) ? 0.707 : 1.0;
+    double x = std::clamp(sx + m.dx * ship_speed_px * diag * t, -232.0, 232.0);
+    double y = std::clamp(sy + m.dy * ship_speed_px * diag * t, -232.0, 232.0);
+    for (const Threat& b : threats) {
+      if (b.turn == 0) continue;
+      double bx, by;
+      predict(b, t, bx, by);
+      if (closeness(b, bx - x, by - y, 10) > 0) danger += 30.0 / t;
+    }
+  }
   for (int t = 1; t <= lookahead_frames; ++t) {
     double diag = (m.dx != 0 && m.dy != 0) ? 0.707 : 1.0;
     double x = std::clamp(sx + m.dx * ship_speed_px * diag * t, -232.0, 232.0);
