@@ -169,6 +169,8 @@ void ordinary_death(GameObject& o, int main_kind, CornerBursts corners) {
   }
 }
 
+void part_death(GameObject& o) { ordinary_death(o); }
+
 void core_death(GameObject& o) {
   mark_slot_dead(o);
   if (mod(o.state_time, 4) == 0) burst_at(o.x, o.y, 1);

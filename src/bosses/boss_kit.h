@@ -31,6 +31,26 @@ const GameObject& boss_target();
 bool boss_entered(GameObject& o);
 void advance_boss_age(GameObject& o);
 
+// The life every boss object leads: set up on its first frame, act on each frame once it has
+// entered (its age advancing while it stays active), and play its death sequence from state 3.
+template <void (*Setup)(GameObject&), void (*Act)(GameObject&), void (*Death)(GameObject&)>
+void boss_life(GameObject& o) {
+  switch (o.state) {
+    case 1:
+      Setup(o);
+      o.state = 2;
+      break;
+    case 2:
+      if (!boss_entered(o)) break;
+      Act(o);
+      if (o.state == 2) advance_boss_age(o);
+      break;
+    default:
+      Death(o);
+      break;
+  }
+}
+
 // Controllers: counted, timed, and the fight started.
 void start_boss_fight(GameObject& controller, int time_limit);
 // Attaches a part in `slot` and marks the slot as alive; nothing while boss_phase is 0.
@@ -62,6 +82,7 @@ struct CornerBursts {
   bool on_axes = false;  // (±d, 0), (0, ±d) instead of the corners
 };
 void ordinary_death(GameObject& o, int main_kind = 1, CornerBursts corners = {});
+void part_death(GameObject& o);  // the ordinary sequence with its usual bursts
 void core_death(GameObject& o);
 void mid_core_death(GameObject& o);
 void stage_controller_death(GameObject& o);

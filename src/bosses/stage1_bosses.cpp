@@ -128,48 +128,38 @@ void warship_return(GameObject& c) {
   if (c.y < -120 * px) enter_sub_phase(c, 0);
 }
 
-void warship_controller(GameObject& c) {
-  switch (c.state) {
-    case 1:
-      start_boss_fight(c, 3000);
-      for (const BossLayout& p : warship_layout) attach_boss_part(c, p.kind, p.dx, p.dy, p.slot);
-      c.speed = 36;
-      c.angle = c.angle2 = 256;
-      c.state = 2;
-      break;
-    case 2: {
-      if (!boss_entered(c)) break;
-      if (c.marks[0] < 1) {
-        c.state = 3;
-        c.state_time = 0;
-        break;
-      }
-      if (c.reg0 == 0) {
-        if (mod(c.age, 3) == 0 && boss_target().y <= 240 * px && --c.speed < 1) {
-          c.speed = 0;
-          c.reg0 = 1;
-          c.angle2 = 768;
-        }
-      } else {
-        switch (c.reg6) {
-          case 0: warship_shadow(c); break;
-          case 1: warship_dash(c); break;
-          case 2: warship_descend(c); break;
-          default: warship_return(c); break;
-        }
-      }
-      int vx = c.speed * cosine[wrap_angle(c.angle2)];
-      int vy = c.speed * sine[wrap_angle(c.angle2)];
-      if (c.reg0 == 1 && c.reg6 == 0) vy /= 4;  // shadowing drifts slowly up and down
-      c.x += vx;
-      c.y += vy;
-      advance_boss_age(c);
-      break;
-    }
-    default:
-      stage_controller_death(c);
-      break;
+void warship_controller_setup(GameObject& c) {
+  start_boss_fight(c, 3000);
+  for (const BossLayout& p : warship_layout) attach_boss_part(c, p.kind, p.dx, p.dy, p.slot);
+  c.speed = 36;
+  c.angle = c.angle2 = 256;
+}
+
+void warship_controller_act(GameObject& c) {
+  if (c.marks[0] < 1) {
+    c.state = 3;
+    c.state_time = 0;
+    return;
   }
+  if (c.reg0 == 0) {
+    if (mod(c.age, 3) == 0 && boss_target().y <= 240 * px && --c.speed < 1) {
+      c.speed = 0;
+      c.reg0 = 1;
+      c.angle2 = 768;
+    }
+  } else {
+    switch (c.reg6) {
+      case 0: warship_shadow(c); break;
+      case 1: warship_dash(c); break;
+      case 2: warship_descend(c); break;
+      default: warship_return(c); break;
+    }
+  }
+  int vx = c.speed * cosine[wrap_angle(c.angle2)];
+  int vy = c.speed * sine[wrap_angle(c.angle2)];
+  if (c.reg0 == 1 && c.reg6 == 0) vy /= 4;  // shadowing drifts slowly up and down
+  c.x += vx;
+  c.y += vy;
 }
 
 // Parts fire their main volleys early in the shadowing sub-phase.
@@ -233,41 +223,31 @@ void core_hatches(GameObject& core, const GameObject& c) {
   core.reg2 = mod(core.reg2 + 1, 13);
 }
 
-void warship_core(GameObject& core) {
-  switch (core.state) {
-    case 1:
-      set_part_numbers(core, 40000, 100);
-      set_circle_box(core, 148);
-      gauge_hp_max = {0, 0};
-      core.part_image = {2, 2, 3, 3};
-      core.part_frame = {0, 4, 0, 4};
-      core.part_x = {-125 * px, 125 * px, -141 * px, 141 * px};
-      core.part_y = {61 * px, 61 * px, -55 * px, -55 * px};
-      place_on_parent(core);
-      core.state = 2;
-      break;
-    case 2: {
-      if (!boss_entered(core)) break;
-      const GameObject* c = parent_of(core);
-      if (!c) break;
-      follow_smoothly(core, *c, 12);
-      if (core.layer == 100) gauge_hp_max = {core.hp_max, 0};
-      if (mod(core.age, R(160)) == 0 && warship_volley_window(*c)) {
-        if (core.reg1 == 0) core.reg1 = 1;
-        int cycle = core.reg3;
-        core.reg3 = mod(core.reg3 + 1, 6);
-        if (core.reg0 == 0 && cycle < 4) core.reg0 = 1;
-      }
-      core_cannons(core);
-      core_chin_guns(core);
-      core_hatches(core, *c);
-      advance_boss_age(core);
-      break;
-    }
-    default:
-      core_death(core);
-      break;
+void warship_core_setup(GameObject& core) {
+  set_part_numbers(core, 40000, 100);
+  set_circle_box(core, 148);
+  gauge_hp_max = {0, 0};
+  core.part_image = {2, 2, 3, 3};
+  core.part_frame = {0, 4, 0, 4};
+  core.part_x = {-125 * px, 125 * px, -141 * px, 141 * px};
+  core.part_y = {61 * px, 61 * px, -55 * px, -55 * px};
+  place_on_parent(core);
+}
+
+void warship_core_act(GameObject& core) {
+  const GameObject* c = parent_of(core);
+  if (!c) return;
+  follow_smoothly(core, *c, 12);
+  if (core.layer == 100) gauge_hp_max = {core.hp_max, 0};
+  if (mod(core.age, R(160)) == 0 && warship_volley_window(*c)) {
+    if (core.reg1 == 0) core.reg1 = 1;
+    int cycle = core.reg3;
+    core.reg3 = mod(core.reg3 + 1, 6);
+    if (core.reg0 == 0 && cycle < 4) core.reg0 = 1;
   }
+  core_cannons(core);
+  core_chin_guns(core);
+  core_hatches(core, *c);
 }
 
 bool core_lost(const GameObject& part) {
@@ -278,130 +258,96 @@ bool core_lost(const GameObject& part) {
 // ---- stage boss: arms (kind 4) ------------------------------------------------------------------------
 // reg0 triple-volley step, reg1 ring pending, reg4 the every-other-trigger toggle.
 
-void warship_arm(GameObject& arm) {
-  switch (arm.state) {
-    case 1:
-      set_part_numbers(arm, 20000, 100);
-      set_circle_box(arm, 58);
-      arm.anim_frame = arm.variant == 1 ? 1 : 0;
-      place_on_parent(arm);
-      arm.state = 2;
-      break;
-    case 2: {
-      if (!boss_entered(arm)) break;
-      const GameObject* c = parent_of(arm);
-      if (!c) break;
-      if (core_lost(arm)) {
-        arm.state = 3;
-        arm.state_time = 0;
-        break;
-      }
-      follow_smoothly(arm, *c, 24);
-      if (arm.reg1 && mod(arm.age, 4) == 0) {
-        fire_ring(arm, 128, hard_or_insane() ? 20 : 16, 3, 0, 0);
-        arm.reg1 = 0;
-      }
-      if (mod(arm.age, D(160)) == 0 && c->reg6 == 2) arm.reg1 = 1;
-      if (mod(arm.age, R(160)) == 0 && warship_volley_window(*c) && arm.reg0 == 0) {
-        bool pod_gone = c->marks[arm.variant == 1 ? 3 : 4] == 0;
-        if (pod_gone || arm.reg4 == 0) arm.reg0 = 1;
-        arm.reg4 ^= 1;
-      }
-      if (arm.reg0 > 0 && mod(arm.age, 8) == 0) {
-        fire_bullet(arm, 256, 24, 2, -26, 49, true);
-        fire_bullet(arm, 256, 24, 2, 26, 49, false);
-        fire_bullet(arm, 256, 24, 2, 0, 52, false);
-        if (++arm.reg0 > 12) arm.reg0 = 0;
-      }
-      advance_boss_age(arm);
-      break;
-    }
-    default:
-      ordinary_death(arm, 0, CornerBursts{.main_kind = 0, .spread_px = 44, .on_axes = true});
-      break;
+void warship_arm_setup(GameObject& arm) {
+  set_part_numbers(arm, 20000, 100);
+  set_circle_box(arm, 58);
+  arm.anim_frame = arm.variant == 1 ? 1 : 0;
+  place_on_parent(arm);
+}
+
+void warship_arm_act(GameObject& arm) {
+  const GameObject* c = parent_of(arm);
+  if (!c) return;
+  if (core_lost(arm)) {
+    arm.state = 3;
+    arm.state_time = 0;
+    return;
   }
+  follow_smoothly(arm, *c, 24);
+  if (arm.reg1 && mod(arm.age, 4) == 0) {
+    fire_ring(arm, 128, hard_or_insane() ? 20 : 16, 3, 0, 0);
+    arm.reg1 = 0;
+  }
+  if (mod(arm.age, D(160)) == 0 && c->reg6 == 2) arm.reg1 = 1;
+  if (mod(arm.age, R(160)) == 0 && warship_volley_window(*c) && arm.reg0 == 0) {
+    bool pod_gone = c->marks[arm.variant == 1 ? 3 : 4] == 0;
+    if (pod_gone || arm.reg4 == 0) arm.reg0 = 1;
+    arm.reg4 ^= 1;
+  }
+  if (arm.reg0 > 0 && mod(arm.age, 8) == 0) {
+    fire_bullet(arm, 256, 24, 2, -26, 49, true);
+    fire_bullet(arm, 256, 24, 2, 26, 49, false);
+    fire_bullet(arm, 256, 24, 2, 0, 52, false);
+    if (++arm.reg0 > 12) arm.reg0 = 0;
+  }
+}
+
+void warship_arm_death(GameObject& arm) {
+  ordinary_death(arm, 0, CornerBursts{.main_kind = 0, .spread_px = 44, .on_axes = true});
 }
 
 // ---- stage boss: pods (kinds 5 left, 6 right) -------------------------------------------------------------
 // reg0 volley step, reg5 the bob phase.
 
-void warship_pod(GameObject& pod) {
-  switch (pod.state) {
-    case 1:
-      set_part_numbers(pod, 5000, 100);
-      set_circle_box(pod, 28);
-      place_on_parent(pod);
-      pod.state = 2;
-      break;
-    case 2: {
-      if (!boss_entered(pod)) break;
-      const GameObject* c = parent_of(pod);
-      if (!c) break;
-      follow_smoothly(pod, *c, 12);
-      pod.reg5 = wrap_angle(pod.reg5 + 16);
-      pod.y += sine[pod.reg5] * (pod.kind == 5 ? 32 : 2);
-      if (mod(pod.age, R(160)) == R(80) && warship_volley_window(*c) && pod.reg0 == 0) pod.reg0 = 1;
-      int every = hard_or_insane() ? 3 : 8;
-      if (pod.reg0 > 0 && mod(pod.age, every) == 0) {
-        int speed = hard_or_insane() ? 18 : 16;
-        int spread = hard_or_insane() ? 8 : 0;
-        fire_bullet(pod, 256 - spread, speed, 1, 19, -4, true);
-        fire_bullet(pod, 256, speed, 1, 0, 0, false);
-        fire_bullet(pod, 256 + spread, speed, 1, -19, -4, false);
-        if (++pod.reg0 > 10) pod.reg0 = 0;
-      }
-      advance_boss_age(pod);
-      break;
-    }
-    default:
-      ordinary_death(pod);
-      break;
+void warship_pod_setup(GameObject& pod) {
+  set_part_numbers(pod, 5000, 100);
+  set_circle_box(pod, 28);
+  place_on_parent(pod);
+}
+
+void warship_pod_act(GameObject& pod) {
+  const GameObject* c = parent_of(pod);
+  if (!c) return;
+  follow_smoothly(pod, *c, 12);
+  pod.reg5 = wrap_angle(pod.reg5 + 16);
+  pod.y += sine[pod.reg5] * (pod.kind == 5 ? 32 : 2);
+  if (mod(pod.age, R(160)) == R(80) && warship_volley_window(*c) && pod.reg0 == 0) pod.reg0 = 1;
+  int every = hard_or_insane() ? 3 : 8;
+  if (pod.reg0 > 0 && mod(pod.age, every) == 0) {
+    int speed = hard_or_insane() ? 18 : 16;
+    int spread = hard_or_insane() ? 8 : 0;
+    fire_bullet(pod, 256 - spread, speed, 1, 19, -4, true);
+    fire_bullet(pod, 256, speed, 1, 0, 0, false);
+    fire_bullet(pod, 256 + spread, speed, 1, -19, -4, false);
+    if (++pod.reg0 > 10) pod.reg0 = 0;
   }
 }
 
 // ---- stage boss: fin (kind 3) and keel (kind 7), decorations ------------------------------------------------
 
-void warship_fin(GameObject& fin) {
-  switch (fin.state) {
-    case 1:
-      set_part_numbers(fin, 10, 98, 10);
-      set_rect_boxes(fin, {{44, 12, -3, -10}, {16, 60, 20, 2}});
-      place_on_parent(fin);
-      fin.state = 2;
-      break;
-    case 2:
-      if (!boss_entered(fin)) break;
-      if (core_lost(fin)) {
-        fin.state = 3;
-        fin.state_time = 0;
-        break;
-      }
-      place_on_parent(fin);
-      advance_boss_age(fin);
-      break;
-    default:
-      ordinary_death(fin);
-      break;
-  }
+void warship_fin_setup(GameObject& fin) {
+  set_part_numbers(fin, 10, 98, 10);
+  set_rect_boxes(fin, {{44, 12, -3, -10}, {16, 60, 20, 2}});
+  place_on_parent(fin);
 }
 
-void warship_keel(GameObject& keel) {
-  switch (keel.state) {
-    case 1:
-      set_part_numbers(keel, 10, 98, 0);
-      set_rect_boxes(keel, {{16, 90, 0, -11}, {35, 40, 0, -19}});
-      place_on_parent(keel);
-      keel.state = 2;
-      break;
-    case 2:
-      if (!boss_entered(keel)) break;
-      if (const GameObject* c = parent_of(keel)) follow_smoothly(keel, *c, 16);
-      advance_boss_age(keel);
-      break;
-    default:
-      ordinary_death(keel);
-      break;
+void warship_fin_act(GameObject& fin) {
+  if (core_lost(fin)) {
+    fin.state = 3;
+    fin.state_time = 0;
+    return;
   }
+  place_on_parent(fin);
+}
+
+void warship_keel_setup(GameObject& keel) {
+  set_part_numbers(keel, 10, 98, 0);
+  set_rect_boxes(keel, {{16, 90, 0, -11}, {35, 40, 0, -19}});
+  place_on_parent(keel);
+}
+
+void warship_keel_act(GameObject& keel) {
+  if (const GameObject* c = parent_of(keel)) follow_smoothly(keel, *c, 16);
 }
 
 // ---- mid-boss: controller (kind 21) -------------------------------------------------------------------------
@@ -418,84 +364,66 @@ void gunship_hover(GameObject& c) {
     c.reg3 = std::clamp(c.reg3 + (column > c.x ? 1 : -1), -9, 9);
 }
 
-void gunship_controller(GameObject& c) {
-  switch (c.state) {
-    case 1:
-      start_boss_fight(c, 3000);
-      attach_boss_part(c, 27, -176, 0, 1);
-      attach_boss_part(c, 28, 176, 0, 2);
-      attach_boss_part(c, 22, 0, 0, 0);
-      c.speed = 40;
-      c.reg5 = 1;
-      c.angle = c.angle2 = 256;
-      c.state = 2;
-      break;
-    case 2: {
-      if (!boss_entered(c)) break;
-      if (c.marks[0] < 1) {
-        c.state = 3;
-        c.state_time = 0;
-        break;
-      }
-      bool fierce = hard_or_insane();
-      if (c.reg0 == 0) {
-        if (mod(c.age, 3) == 0 && --c.speed <= 0) {
-          c.speed = 0;
-          c.reg0 = 1;
-        }
-      } else if (c.reg5 == 1) {
-        if (mod(c.age, 3) == 0) c.speed = std::min(c.speed + 1, fierce ? 40 : 20);
-        if (c.y > (fierce ? 90 : 180) * px) c.reg5 = 2;
-      } else if (c.reg5 == 3) {
-        if (mod(c.age, 3) == 0) c.speed = std::max(c.speed - 1, fierce ? -40 : -20);
-        if (c.y < -90 * px) c.reg5 = 0;
-      } else {
-        gunship_hover(c);
-      }
-      c.x += c.reg3 * cosine[0];
-      c.y += c.speed * sine[256];
-      advance_boss_age(c);
-      break;
-    }
-    default:
-      mid_controller_death(c, 120000);
-      break;
-  }
+void gunship_controller_setup(GameObject& c) {
+  start_boss_fight(c, 3000);
+  attach_boss_part(c, 27, -176, 0, 1);
+  attach_boss_part(c, 28, 176, 0, 2);
+  attach_boss_part(c, 22, 0, 0, 0);
+  c.speed = 40;
+  c.reg5 = 1;
+  c.angle = c.angle2 = 256;
 }
+
+void gunship_controller_act(GameObject& c) {
+  if (c.marks[0] < 1) {
+    c.state = 3;
+    c.state_time = 0;
+    return;
+  }
+  bool fierce = hard_or_insane();
+  if (c.reg0 == 0) {
+    if (mod(c.age, 3) == 0 && --c.speed <= 0) {
+      c.speed = 0;
+      c.reg0 = 1;
+    }
+  } else if (c.reg5 == 1) {
+    if (mod(c.age, 3) == 0) c.speed = std::min(c.speed + 1, fierce ? 40 : 20);
+    if (c.y > (fierce ? 90 : 180) * px) c.reg5 = 2;
+  } else if (c.reg5 == 3) {
+    if (mod(c.age, 3) == 0) c.speed = std::max(c.speed - 1, fierce ? -40 : -20);
+    if (c.y < -90 * px) c.reg5 = 0;
+  } else {
+    gunship_hover(c);
+  }
+  c.x += c.reg3 * cosine[0];
+  c.y += c.speed * sine[256];
+}
+
+void gunship_controller_death(GameObject& c) { mid_controller_death(c, 120000); }
 
 // ---- mid-boss: core (kind 22) -----------------------------------------------------------------------------------
 // reg1 frames in sub-phase 2, reg2 the pause counter (1..6 stepped every 5th frame).
 
-void gunship_core(GameObject& core) {
-  switch (core.state) {
-    case 1:
-      set_part_numbers(core, 16666, 100);
-      set_rect_boxes(core, {{56, 56, 0, -39}, {114, 12, 0, -28}, {78, 25, 0, -33}, {8, 110, 0, 0}});
-      gauge_hp_max = {0, 0};
-      place_on_parent(core);
-      attach_boss_part(core, 23, -58, -36, 0);
-      attach_boss_part(core, 24, 58, -36, 1);
-      attach_boss_part(core, 25, 0, -27, 2);
-      attach_boss_part(core, 26, 0, -73, 3);
-      core.state = 2;
-      break;
-    case 2: {
-      if (!boss_entered(core)) break;
-      GameObject* c = parent_of(core);
-      if (!c) break;
-      follow_rigidly(core, *c);
-      if (core.layer == 100) gauge_hp_max = {core.hp_max, 0};
-      core.reg1 = c->reg5 == 2 ? core.reg1 + 1 : 0;
-      if (mod(core.age, R(120)) == 0 && core.reg2 == 0) core.reg2 = 1;
-      if (core.reg2 > 0 && mod(core.age, 5) == 0 && ++core.reg2 > 6) core.reg2 = 0;
-      if (core.reg1 > 280 && core.reg2 == 0) c->reg5 = 3;
-      advance_boss_age(core);
-      break;
-    }
-    default:
-      mid_core_death(core);
-      break;
-  }
+void gunship_core_setup(GameObject& core) {
+  set_part_numbers(core, 16666, 100);
+  set_rect_boxes(core, {{56, 56, 0, -39}, {114, 12, 0, -28}, {78, 25, 0, -33}, {8, 110, 0, 0}});
+  gauge_hp_max = {0, 0};
+  place_on_parent(core);
+  attach_boss_part(core, 23, -58, -36, 0);
+  attach_boss_part(core, 24, 58, -36, 1);
+  attach_boss_part(core, 25, 0, -27, 2);
+  attach_boss_part(core, 26, 0, -73, 3);
+}
+
+void gunship_core_act(GameObject& core) {
+  GameObject* c = parent_of(core);
+  if (!c) return;
+  follow_rigidly(core, *c);
+  if (core.layer == 100) gauge_hp_max = {core.hp_max, 0};
+  core.reg1 = c->reg5 == 2 ? core.reg1 + 1 : 0;
+  if (mod(core.age, R(120)) == 0 && core.reg2 == 0) core.reg2 = 1;
+  if (core.reg2 > 0 && mod(core.age, 5) == 0 && ++core.reg2 > 6) core.reg2 = 0;
+  if (core.reg1 > 280 && core.reg2 == 0) c->reg5 = 3;
 }
 
 // ---- mid-boss: laser pods (kinds 23 left, 24 right) ----------------------------------------------------------------
@@ -503,50 +431,44 @@ void gunship_core(GameObject& core) {
 
 void set_wall(const GameObject& pod, int x) { (pod.kind == 23 ? bounce_wall_left : bounce_wall_right) = x; }
 
-void laser_pod(GameObject& pod) {
-  switch (pod.state) {
-    case 1:
-      set_part_numbers(pod, 10, 98, 0);
-      set_circle_box(pod, 32);
-      place_on_parent(pod);
-      pod.state = 2;
-      break;
-    case 2: {
-      if (!boss_entered(pod)) break;
-      place_on_parent(pod);
-      GameObject* c = grandparent_of(pod);
-      if (!c) break;
-      if (pod.kind == 24) {
-        // The right pod keeps the gunship's rhythm: lasers after 120 frames, a dive after 410.
-        pod.reg1 = c->reg5 == 0 ? pod.reg1 + 1 : 0;
-        if (pod.reg1 == 120) c->reg6 = 1;
-        if (pod.reg1 == 410) c->reg5 = 1;
-      }
-      if (c->reg6 != 0) {
-        if (pod.reg2 == 0 && c->reg5 == 0) pod.reg2 = 1;
-        else if (pod.reg2 > 0) pod.reg2 += 1;
-        if (pod.reg2 > 20) pod.angle = turn_toward(6, 256, pod.angle);
-        if (pod.reg2 >= 300) {
-          c->reg6 = 0;
-          pod.reg2 = 0;
-        }
-      } else {
-        pod.reg2 = 0;
-        if (c->reg5 > 1) pod.angle = turn_toward(10, pod.kind == 23 ? 736 : 800, pod.angle);
-      }
-      if (pod.reg2 >= 1 && pod.reg2 <= 279) {
-        pod.reg4 = pod.angle;
-        spawn_bullet_at(0, 120, child_bullets, 0, 0, 9, pod);
-      }
-      set_wall(pod, pod.x);
-      advance_boss_age(pod);
-      break;
-    }
-    default:
-      set_wall(pod, pod.kind == 23 ? -491520 : 491520);
-      ordinary_death(pod);
-      break;
+void laser_pod_setup(GameObject& pod) {
+  set_part_numbers(pod, 10, 98, 0);
+  set_circle_box(pod, 32);
+  place_on_parent(pod);
+}
+
+void laser_pod_act(GameObject& pod) {
+  place_on_parent(pod);
+  GameObject* c = grandparent_of(pod);
+  if (!c) return;
+  if (pod.kind == 24) {
+    // The right pod keeps the gunship's rhythm: lasers after 120 frames, a dive after 410.
+    pod.reg1 = c->reg5 == 0 ? pod.reg1 + 1 : 0;
+    if (pod.reg1 == 120) c->reg6 = 1;
+    if (pod.reg1 == 410) c->reg5 = 1;
   }
+  if (c->reg6 != 0) {
+    if (pod.reg2 == 0 && c->reg5 == 0) pod.reg2 = 1;
+    else if (pod.reg2 > 0) pod.reg2 += 1;
+    if (pod.reg2 > 20) pod.angle = turn_toward(6, 256, pod.angle);
+    if (pod.reg2 >= 300) {
+      c->reg6 = 0;
+      pod.reg2 = 0;
+    }
+  } else {
+    pod.reg2 = 0;
+    if (c->reg5 > 1) pod.angle = turn_toward(10, pod.kind == 23 ? 736 : 800, pod.angle);
+  }
+  if (pod.reg2 >= 1 && pod.reg2 <= 279) {
+    pod.reg4 = pod.angle;
+    spawn_bullet_at(0, 120, child_bullets, 0, 0, 9, pod);
+  }
+  set_wall(pod, pod.x);
+}
+
+void laser_pod_death(GameObject& pod) {
+  set_wall(pod, pod.kind == 23 ? -491520 : 491520);
+  ordinary_death(pod);
 }
 
 // ---- mid-boss: twin gun (kind 25) and aimed gun (kind 26) ----------------------------------------------------------
@@ -559,62 +481,42 @@ int point_y(const GameObject& g, int a, int along_px, int b, int side_px) {
   return g.y + along_px * 8 * sine[wrap_angle(a)] + side_px * 8 * sine[wrap_angle(b)];
 }
 
-void twin_gun(GameObject& gun) {
-  switch (gun.state) {
-    case 1:
-      set_part_numbers(gun, 10, 98, 0);
-      set_circle_box(gun, 32);
-      gun.angle = 256;
-      place_on_parent(gun);
-      gun.state = 2;
-      break;
-    case 2: {
-      if (!boss_entered(gun)) break;
-      place_on_parent(gun);
-      const GameObject* c = grandparent_of(gun);
-      if (!c) break;
-      gun.reg1 = (c->reg5 == 0 && c->reg6 != 0) ? gun.reg1 + 1 : 0;
-      if (gun.reg1 >= 101 && gun.reg1 <= 199 && mod(gun.age, R(10)) == 0) {
-        spawn_bullet(416, 80, bullets, point_x(gun, 416, 12, 672, 8), point_y(gun, 416, 12, 672, 8), 14, 1);
-        spawn_bullet(96, 80, bullets, point_x(gun, 96, 12, 864, 8), point_y(gun, 96, 12, 864, 8), 14, 1);
-      }
-      advance_boss_age(gun);
-      break;
-    }
-    default:
-      ordinary_death(gun);
-      break;
+void twin_gun_setup(GameObject& gun) {
+  set_part_numbers(gun, 10, 98, 0);
+  set_circle_box(gun, 32);
+  gun.angle = 256;
+  place_on_parent(gun);
+}
+
+void twin_gun_act(GameObject& gun) {
+  place_on_parent(gun);
+  const GameObject* c = grandparent_of(gun);
+  if (!c) return;
+  gun.reg1 = (c->reg5 == 0 && c->reg6 != 0) ? gun.reg1 + 1 : 0;
+  if (gun.reg1 >= 101 && gun.reg1 <= 199 && mod(gun.age, R(10)) == 0) {
+    spawn_bullet(416, 80, bullets, point_x(gun, 416, 12, 672, 8), point_y(gun, 416, 12, 672, 8), 14, 1);
+    spawn_bullet(96, 80, bullets, point_x(gun, 96, 12, 864, 8), point_y(gun, 96, 12, 864, 8), 14, 1);
   }
 }
 
-void aimed_gun(GameObject& gun) {
-  switch (gun.state) {
-    case 1:
-      set_part_numbers(gun, 10, 98, 0);
-      set_circle_box(gun, 32);
-      place_on_parent(gun);
-      gun.state = 2;
-      break;
-    case 2: {
-      if (!boss_entered(gun)) break;
-      place_on_parent(gun);
-      const GameObject* c = grandparent_of(gun);
-      if (!c) break;
-      const GameObject& ship = boss_target();
-      gun.angle = turn_toward(10, aim_angle(ship.x, ship.y, gun.x, gun.y), gun.angle);
-      gun.reg1 = mod(gun.reg1 + 1, 450);
-      if (c->reg5 == 2 && difficulty >= 1 && gun.reg1 < 360 && mod(gun.reg1, D(40)) == 0) {
-        static constexpr std::array<int, 3> normal_speeds{18, 19, 20}, fierce_speeds{16, 18, 20};
-        const auto& speeds = hard_or_insane() ? fierce_speeds : normal_speeds;
-        int mx = point_x(gun, gun.angle, 20, 0, 0), my = point_y(gun, gun.angle, 20, 0, 0);
-        for (int i = 0; i < 3; ++i) spawn_bullet(gun.angle, speeds[i], bullets, mx, my, 3, i == 0 ? 0 : 1);
-      }
-      advance_boss_age(gun);
-      break;
-    }
-    default:
-      ordinary_death(gun);
-      break;
+void aimed_gun_setup(GameObject& gun) {
+  set_part_numbers(gun, 10, 98, 0);
+  set_circle_box(gun, 32);
+  place_on_parent(gun);
+}
+
+void aimed_gun_act(GameObject& gun) {
+  place_on_parent(gun);
+  const GameObject* c = grandparent_of(gun);
+  if (!c) return;
+  const GameObject& ship = boss_target();
+  gun.angle = turn_toward(10, aim_angle(ship.x, ship.y, gun.x, gun.y), gun.angle);
+  gun.reg1 = mod(gun.reg1 + 1, 450);
+  if (c->reg5 == 2 && difficulty >= 1 && gun.reg1 < 360 && mod(gun.reg1, D(40)) == 0) {
+    static constexpr std::array<int, 3> normal_speeds{18, 19, 20}, fierce_speeds{16, 18, 20};
+    const auto& speeds = hard_or_insane() ? fierce_speeds : normal_speeds;
+    int mx = point_x(gun, gun.angle, 20, 0, 0), my = point_y(gun, gun.angle, 20, 0, 0);
+    for (int i = 0; i < 3; ++i) spawn_bullet(gun.angle, speeds[i], bullets, mx, my, 3, i == 0 ? 0 : 1);
   }
 }
 
@@ -656,50 +558,40 @@ void side_pod_death(GameObject& pod) {
   pod.state = 0;
 }
 
-void side_pod(GameObject& pod) {
-  switch (pod.state) {
-    case 1: {
-      int m = pod.kind == 27 ? 1 : -1;
-      set_part_numbers(pod, 13333, 100);
-      set_rect_boxes(pod, {{64, 64, 0, 0}, {13, 50, -107 * m, 92}, {27, 32, -73 * m, 48}, {32, 70, 76 * m, -17}});
-      place_on_parent(pod);
-      pod.state = 2;
-      break;
-    }
-    case 2: {
-      if (!boss_entered(pod)) break;
-      const GameObject* c = parent_of(pod);
-      if (!c) break;
-      follow_rigidly(pod, *c);
-      side_pod_fire(pod, *c);
-      advance_boss_age(pod);
-      break;
-    }
-    default:
-      side_pod_death(pod);
-      break;
-  }
+void side_pod_setup(GameObject& pod) {
+  int m = pod.kind == 27 ? 1 : -1;
+  set_part_numbers(pod, 13333, 100);
+  set_rect_boxes(pod, {{64, 64, 0, 0}, {13, 50, -107 * m, 92}, {27, 32, -73 * m, 48}, {32, 70, 76 * m, -17}});
+  place_on_parent(pod);
 }
+
+void side_pod_act(GameObject& pod) {
+  const GameObject* c = parent_of(pod);
+  if (!c) return;
+  follow_rigidly(pod, *c);
+  side_pod_fire(pod, *c);
+}
+
 
 }  // namespace
 
 BossKind stage1_boss_kind(int kind) {
   switch (kind) {
-    case 1: return {warship_controller};
-    case 2: return {warship_core, gauge_both};
-    case 3: return {warship_fin};
-    case 4: return {warship_arm};
+    case 1: return {boss_life<warship_controller_setup, warship_controller_act, stage_controller_death>};
+    case 2: return {boss_life<warship_core_setup, warship_core_act, core_death>, gauge_both};
+    case 3: return {boss_life<warship_fin_setup, warship_fin_act, part_death>};
+    case 4: return {boss_life<warship_arm_setup, warship_arm_act, warship_arm_death>};
     case 5:
-    case 6: return {warship_pod};
-    case 7: return {warship_keel};
-    case 21: return {gunship_controller};
-    case 22: return {gunship_core, gauge_both};
+    case 6: return {boss_life<warship_pod_setup, warship_pod_act, part_death>};
+    case 7: return {boss_life<warship_keel_setup, warship_keel_act, part_death>};
+    case 21: return {boss_life<gunship_controller_setup, gunship_controller_act, gunship_controller_death>};
+    case 22: return {boss_life<gunship_core_setup, gunship_core_act, mid_core_death>, gauge_both};
     case 23:
-    case 24: return {laser_pod};
-    case 25: return {twin_gun};
-    case 26: return {aimed_gun};
+    case 24: return {boss_life<laser_pod_setup, laser_pod_act, laser_pod_death>};
+    case 25: return {boss_life<twin_gun_setup, twin_gun_act, part_death>};
+    case 26: return {boss_life<aimed_gun_setup, aimed_gun_act, part_death>};
     case 27:
-    case 28: return {side_pod};
+    case 28: return {boss_life<side_pod_setup, side_pod_act, side_pod_death>};
     default: return {};
   }
 }
