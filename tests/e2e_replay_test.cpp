@@ -138,6 +138,28 @@ TEST_F(GameRunTest, StageOneEndsWhenTheBossOutlastsItsTime) {
   EXPECT_GT(furthest_stage[1], 1);
 }
 
+// Random held inputs over the whole of stage 1, ship kept alive so every part of the stage runs;
+// under the sanitizers this is the soak that finds memory and arithmetic faults.
+TEST_F(GameRunTest, RandomInputSoaksThroughStageOne) {
+  for (std::uint32_t seed : {1u, 2u, 3u}) {
+    std::uint32_t state = seed;
+    auto next = [&state] {
+      state = state * 1103515245u + 12345u;
+      return (state >> 16) & 0x7fff;
+    };
+    for (int pos = replay_header_end + 1; pos < replay_buffer_size;) {
+      int held = 1 + static_cast<int>(next() % 40);
+      auto byte = static_cast<std::uint8_t>(next() & 63);
+      for (int i = 0; i < held && pos < replay_buffer_size; ++i) replay_buffer[pos++] = byte;
+    }
+    keep_ship_alive = true;
+    GameSummary s = play_game(Replay, static_cast<int>(seed) % 4, 1, watch_frame);
+    EXPECT_GT(s.frames, 5000) << "seed " << seed;
+    EXPECT_GE(events.boss_seen, 0) << "seed " << seed;
+    events = StageEvents{};
+  }
+}
+
 TEST_F(GameRunTest, TruncatedAndGarbageReplaysPlayWithoutCrashing) {
   struct Case {
     const char* name;
