@@ -20,6 +20,7 @@ struct Image {
   SDL_Rect rect{};
   int root = -1;
   bool alive = false;
+  bool opaque = false;  // no transparent pixel in the sheet: drawn as a plain copy, much cheaper
 };
 
 struct Pictures {
@@ -89,6 +90,15 @@ SDL_Surface* load_dds(const char* path) {
   return s;
 }
 
+bool every_pixel_opaque(const SDL_Surface* s) {
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 255) return false;
+  }
+  return true;
+}
+
 // A file's pixels as ARGB with the key colour cleared to transparent.
 SDL_Surface* load_keyed_surface(const char* path) {
   SDL_Surface* loaded = SDL_LoadBMP(path);
@@ -136,6 +146,11 @@ void apply_draw_state(SDL_Texture* t, bool transparent) {
   }
 }
 
+// Plain, unrotated drawing of a picture with no transparent pixel is a copy, whatever was asked.
+void apply_draw_state(const Image& img, bool transparent, bool straight) {
+  apply_draw_state(img.texture, transparent && !(straight && img.opaque && pics().blend == blend_none));
+}
+
 void apply_shape_state(std::uint32_t colour) {
   const Pictures& p = pics();
   SDL_Renderer* r = sdl::kit().renderer;
@@ -166,9 +181,10 @@ int LoadImage(const char* path) {
   if (!s) return -1;
   SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
   int w = s->w, h = s->h;
+  bool opaque = every_pixel_opaque(s);
   SDL_FreeSurface(s);
   if (!t) return -1;
-  return add_image(Image{t, SDL_Rect{0, 0, w, h}, -1, true});
+  return add_image(Image{t, SDL_Rect{0, 0, w, h}, -1, true, opaque});
 }
 
 int CutImage(int x, int y, int w, int h, int source) {
@@ -176,7 +192,7 @@ int CutImage(int x, int y, int w, int h, int source) {
   if (!src || w <= 0 || h <= 0) return -1;
   SDL_Rect rect{src->rect.x + x, src->rect.y + y, w, h};
   int root = src->root >= 0 ? src->root : source;
-  return add_image(Image{src->texture, rect, root, true});
+  return add_image(Image{src->texture, rect, root, true, src->opaque});
 }
 
 int LoadImageGrid(const char* path, int count, int columns, int, int cell_w, int cell_h, int* handles) {
@@ -233,7 +249,7 @@ std::uint32_t MakeColour(int r, int g, int b) {
 void DrawImage(int x, int y, int handle, int transparent) {
   Image* img = image_at(handle);
   if (!img) return;
-  apply_draw_state(img->texture, transparent != 0);
+  apply_draw_state(*img, transparent != 0, true);
   SDL_Rect dst{x, y, img->rect.w, img->rect.h};
   SDL_RenderCopy(sdl::kit().renderer, img->texture, &img->rect, &dst);
 }
@@ -241,7 +257,7 @@ void DrawImage(int x, int y, int handle, int transparent) {
 void DrawImageRotated(int cx, int cy, double scale, double angle, int handle, int transparent, int mirror) {
   Image* img = image_at(handle);
   if (!img) return;
-  apply_draw_state(img->texture, transparent != 0);
+  apply_draw_state(*img, transparent != 0, false);
   float w = static_cast<float>(img->rect.w * scale), h = static_cast<float>(img->rect.h * scale);
   SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
   SDL_RenderCopyExF(sdl::kit().renderer, img->texture, &img->rect, &dst, angle * 180.0 / M_PI, nullptr,

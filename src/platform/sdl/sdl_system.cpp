@@ -2,6 +2,8 @@
 // the picture with its aspect kept), the message pump and the clock.
 #include <SDL.h>
 
+#include <cstring>
+
 #include "platform/platform.h"
 #include "platform/sdl/sdl_state.h"
 
@@ -16,6 +18,30 @@ Kit& kit() {
 }  // namespace sdl
 
 using sdl::kit;
+
+namespace {
+
+// OpenGL drawn by the CPU (llvmpipe and the like, as on a machine without a GPU or under Xvfb)
+// costs several times what SDL's own software renderer does for a 640x480 picture.
+bool renderer_is_software_gl(SDL_Renderer* r) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int gl_renderer = 0x1F01;
+  const char* name = get_string ? reinterpret_cast<const char*>(get_string(gl_renderer)) : nullptr;
+  return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "Software"));
+}
+
+SDL_Renderer* create_renderer(SDL_Window* window) {
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (r && !renderer_is_software_gl(r)) return r;
+  if (r) SDL_DestroyRenderer(r);
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
 
 void SetWindowTitle(const char* text) { kit().title = text ? text : ""; }
 void SetWindowed(int windowed) { kit().windowed = windowed != 0; }
@@ -45,8 +71,7 @@ int StartKit() {
     SDL_Quit();
     return -1;
   }
-  kit().renderer = SDL_CreateRenderer(kit().window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  if (!kit().renderer) kit().renderer = SDL_CreateRenderer(kit().window, -1, SDL_RENDERER_SOFTWARE);
+  kit().renderer = create_renderer(kit().window);
   if (!kit().renderer) {
     SDL_DestroyWindow(kit().window);
     SDL_Quit();
