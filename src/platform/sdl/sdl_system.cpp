@@ -78,6 +78,10 @@ int StartKit() {
     return -1;
   }
   SDL_RenderSetLogicalSize(kit().renderer, 640, 480);
+  // A quit request from before the window existed (a signal, or the question box going away)
+  // is not the player closing the game.
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_QUIT);
   sdl::open_audio();
   sdl::open_first_pad();
   SDL_SetRenderDrawColor(kit().renderer, 0, 0, 0, 255);
