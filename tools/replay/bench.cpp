@@ -1,12 +1,14 @@
 // bench: simulated frames per second. Two scenes: a whole stage-1 game replayed (recorded first by
 // the autopilot), and a crowded field kept topped up with bullets and enemies. Each runs with the
 // headless platform's draw calls discarded, then recorded (what a renderer's call volume costs).
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
 #include "objects/fixed_math.h"
 #include "objects/object.h"
 #include "platform/headless/headless.h"
+#include "player/player.h"
 #include "replay/autopilot.h"
 #include "replay/runner.h"
 #include "shell/input.h"
@@ -18,6 +20,7 @@ namespace {
 constexpr int crowd_bullets = 800;
 constexpr int crowd_enemies = 60;
 long crowd_frames_left = 0;
+long crowd_frames_run = 0;
 
 double seconds_since(std::chrono::steady_clock::time_point t) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
@@ -29,9 +32,12 @@ void keep_logging_bounded(long) {
 
 void autopilot_frame(long) { headless::set_keyboard(autopilot_input()); }
 
-// Tops the field up with bullets spraying from the top and a row of enemies, every frame.
+// Tops the field up with bullets spraying from the top and a row of enemies, every frame; the ship
+// is kept in play so the scene lasts.
 void top_up_crowd(long) {
   keep_logging_bounded(0);
+  crowd_frames_run += 1;
+  lives = std::max(lives, 2);
   int have = list_length(bullets);
   for (int i = have; i < crowd_bullets; ++i)
     spawn_bullet(192 + mod(i * 37, 128), 2, bullets, (mod(i * 97, 400) - 200) * 1024, -200 * 1024, 0, 0);
@@ -57,9 +63,10 @@ Figure time_replay(bool drawing) {
 Figure time_crowd(long frames, bool drawing) {
   headless::set_logging(drawing);
   crowd_frames_left = frames;
+  crowd_frames_run = 0;
   auto t = std::chrono::steady_clock::now();
   play_game(Replay, 1, 1, top_up_crowd);
-  return Figure{frames, seconds_since(t)};
+  return Figure{crowd_frames_run, seconds_since(t)};
 }
 
 void print(const char* scene, const char* mode, Figure f) {
@@ -71,7 +78,7 @@ void print(const char* scene, const char* mode, Figure f) {
 
 int bench(long frames) {
   prepare_game();
-  seed_autopilot(1);
+  seed_autopilot(5);  // a game that clears stage 1
   GameSummary recorded = play_game(Normal, 1, 1, autopilot_frame);
   std::printf("recorded stage-1 game: %s\n", summary_json(recorded).c_str());
   headless::set_keyboard(0);
