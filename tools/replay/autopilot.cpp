@@ -206,6 +206,27 @@ void seed_autopilot(std::uint32_t seed) {
   pilot.style.jitter = 0.1 + 0.4 * u(pilot.rng);
 }
 
+// While a warp runs the world stands still and only the ghost moves: steer it to a spot that will
+// be safe once time runs again, and let go of the warp there.
+int steer_warp_ghost(const std::vector<Threat>& threats) {
+  constexpr double ghost_speed_px = 6400 / px;
+  constexpr int reach_frames = 6;
+  double gx = ghost_x / px, gy = ghost_y / px;
+  if (danger_of(moves[0], gx, gy, threats) < 5 || warp_timer <= 1) return input_button1;
+  int best = 0;
+  double least = std::numeric_limits<double>::max();
+  for (int i = 0; i < static_cast<int>(moves.size()); ++i) {
+    double x = std::clamp(gx + moves[i].dx * ghost_speed_px * reach_frames, -220.0, 220.0);
+    double y = std::clamp(gy + moves[i].dy * ghost_speed_px * reach_frames, -220.0, 220.0);
+    double danger = danger_of(moves[0], x, y, threats);
+    if (danger < least) {
+      least = danger;
+      best = i;
+    }
+  }
+  return input_button1 | input_button2 | moves[best].bits;
+}
+
 int autopilot_input() {
   const GameObject& ship = player_list.master;
   double sx = ship.x / px, sy = ship.y / px;
@@ -218,6 +239,7 @@ int autopilot_input() {
   collect_bodies(enemies, threats);
   collect_bodies(bosses, threats);
   last_position.swap(this_position);
+  if (warp_timer > 0) return steer_warp_ghost(threats);
 
   double gx, gy;
   choose_goal(sx, sy, gx, gy);
@@ -241,7 +263,7 @@ int autopilot_input() {
   pilot.last_move = best_move;
   int input = input_button1 | moves[best_move].bits;
   // Cornered: every way out is hit soon. The warp freezes the world while the ship slips away.
-  if (least_danger >= 100 && warp_gauge >= 100) input |= input_button2;
+  if (least_danger >= 100 && warp_gauge >= 60) input |= input_button2;
   return input;
 }
 
