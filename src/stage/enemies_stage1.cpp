@@ -40,7 +40,8 @@ void run_sway_turret(GameObject& t) {
   advance_age(t);
 }
 
-void update_sway_turret(GameObject& t) {
+// Both turrets ride their carrier, untouchable, and die with it; only their aim and fire differ.
+void update_carried_turret(GameObject& t, void (*run)(GameObject&)) {
   switch (t.state) {
     case 1:
       set_numbers(t, 70, 70, intangible_layer);
@@ -49,7 +50,7 @@ void update_sway_turret(GameObject& t) {
       break;
     case 2:
       follow_carrier(t);
-      if (awake(t)) run_sway_turret(t);
+      if (awake(t)) run(t);
       break;
     case 3:
       follow_carrier(t);
@@ -59,6 +60,8 @@ void update_sway_turret(GameObject& t) {
       break;
   }
 }
+
+void update_sway_turret(GameObject& t) { update_carried_turret(t, run_sway_turret); }
 
 // ---- kind 16: the armoured gunship -------------------------------------------------------------
 
@@ -170,25 +173,7 @@ void run_twin_turret(GameObject& t) {
   advance_age(t);
 }
 
-void update_twin_turret(GameObject& t) {
-  switch (t.state) {
-    case 1:
-      set_numbers(t, 70, 70, intangible_layer);
-      set_circle(t, 0, 25);
-      t.state = 2;
-      break;
-    case 2:
-      follow_carrier(t);
-      if (awake(t)) run_twin_turret(t);
-      break;
-    case 3:
-      follow_carrier(t);
-      standard_death(t);
-      break;
-    default:
-      break;
-  }
-}
+void update_twin_turret(GameObject& t) { update_carried_turret(t, run_twin_turret); }
 
 // ---- kind 18: the carrier ------------------------------------------------------------------------
 
