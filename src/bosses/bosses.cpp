@@ -35,8 +35,18 @@ BossKind boss_kind_for(int kind) {
   switch (stage) {
     case 1:
       return stage1_boss_kind(kind);
+    case 2:
+      return stage2_boss_kind(kind);
+    case 3:
+      return stage3_boss_kind(kind);
+    case 4:
+      return stage4_boss_kind(kind);
+    case 5:
+      return stage5_boss_kind(kind);
+    case 6:
+      return stage6_boss_kind(kind);
     default:
-      return {};  // later stages bring their own bosses
+      return {};
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "bullets/bullets.h"
+#include "objects/fixed_math.h"
 #include "objects/object.h"
 
 // Internal to the bullet module: kept out of `tav` so helper names cannot meet other modules'.
@@ -91,7 +92,7 @@ bool touches_wall(const BulletContext& context, const GameObject& bullet);
 GameObject& make_trail_puff(ObjectList& list, int kind, int x, int y);
 GameObject& make_ring_bullet(ObjectList& list, int kind, int x, int y, int heading);
 // Integer square root, truncated.
-int isqrt(long long value);
+using ::tav::isqrt;
 
 // The kinds' set-up (run while the bullet waits to appear) and their active part.
 void initialise_motion(GameObject& bullet, const BulletKind& info);

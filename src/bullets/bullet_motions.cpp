@@ -141,23 +141,6 @@ GameObject& make_ring_bullet(ObjectList& list, int kind, int x, int y, int headi
   return b;
 }
 
-int isqrt(long long value) {
-  if (value <= 0) return 0;
-  long long r = 0;
-  long long bit = 1LL << 62;
-  while (bit > value) bit >>= 2;
-  while (bit != 0) {
-    if (value >= r + bit) {
-      value -= r + bit;
-      r = (r >> 1) + bit;
-    } else {
-      r >>= 1;
-    }
-    bit >>= 2;
-  }
-  return static_cast<int>(r);
-}
-
 // ---- common kinds ---------------------------------------------------------------------------
 
 // No clamp: the last step may overshoot the goal by less than one step.

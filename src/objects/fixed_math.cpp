@@ -101,4 +101,21 @@ void seed_random(std::uint32_t seed) { random_seed_state = seed; }
 
 std::uint32_t random_state() { return random_seed_state; }
 
+int isqrt(long long v) {
+  if (v <= 0) return 0;
+  long long r = 0;
+  long long bit = 1LL << 62;
+  while (bit > v) bit >>= 2;
+  while (bit != 0) {
+    if (v >= r + bit) {
+      v -= r + bit;
+      r = (r >> 1) + bit;
+    } else {
+      r >>= 1;
+    }
+    bit >>= 2;
+  }
+  return static_cast<int>(r);
+}
+
 }  // namespace tav

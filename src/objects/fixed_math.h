@@ -49,6 +49,9 @@ int turn_toward(int max_step, int target, int current);
 int offset_x(int heading, int side_px, int fwd_px, int base);
 int offset_y(int heading, int side_px, int fwd_px, int base);
 
+// Integer square root: the largest r with r * r <= v (0 for v <= 0).
+int isqrt(long long v);
+
 // ---- attack intervals ---------------------------------------------------------------------------
 // Base interval n in frames, shortened by rank_level and difficulty; never below 3. R is the
 // rhythm of most attacks, D a gentler scale for some.

@@ -8,12 +8,12 @@
 #include <span>
 
 #include "stage/script_entry.h"
-#include "stage/script_stage1.h"
-#include "stage/script_stage2.h"
-#include "stage/script_stage3.h"
-#include "stage/script_stage4.h"
-#include "stage/script_stage5.h"
-#include "stage/script_stage6.h"
+#include "stages/stage1/script.h"
+#include "stages/stage2/script.h"
+#include "stages/stage3/script.h"
+#include "stages/stage4/script.h"
+#include "stages/stage5/script.h"
+#include "stages/stage6/script.h"
 
 namespace tav {
 

@@ -1,13 +1,40 @@
 // Routes each cut to the painter of its kind of picture.
 #include "assetgen/pictures/painters.h"
 
+#include <cstring>
 #include <string>
 
 #include "assetgen/pictures/draw.h"
+#include "scenes/stage_cuts.h"
 
 namespace tav::assetgen {
 
+int stage_owning(const char* file) {
+  int owner = 0;
+  for (int stage = 0; stage <= 6; ++stage)
+    for (const ImageCut& cut : stage_cuts(stage))
+      if (std::strcmp(cut.file, file) == 0) {
+        if (owner != 0 && owner != stage) return 0;
+        if (stage == 0) return 0;
+        owner = stage;
+        break;
+      }
+  return owner;
+}
+
 void paint_cut(cairo_t* cr, const PaintCut& c) {
+  switch (stage_owning(c.file)) {
+    case 1: return paint_stage1(cr, c);
+    case 2: return paint_stage2(cr, c);
+    case 3: return paint_stage3(cr, c);
+    case 4: return paint_stage4(cr, c);
+    case 5: return paint_stage5(cr, c);
+    case 6: return paint_stage6(cr, c);
+    default: return paint_topical(cr, c);
+  }
+}
+
+void paint_topical(cairo_t* cr, const PaintCut& c) {
   switch (c.table) {
     case ImageTable::effect: paint_effect(cr, c); break;
     case ImageTable::bullet: paint_bullet(cr, c); break;

@@ -35,6 +35,18 @@ void paint_dialogue(cairo_t* cr, const PaintCut& c);
 void paint_backdrop(cairo_t* cr, const PaintCut& c);  // strips, floor tiles, scenery, boss backdrops
 void paint_scene(cairo_t* cr, const PaintCut& c);     // front-end pictures
 
+// Each stage's own sheets (the files only that stage's cut table names) go to that stage's
+// painter, in tools/assetgen/pictures/stageN/; anything it does not paint itself it hands back to
+// the topical painters above through paint_topical.
+void paint_topical(cairo_t* cr, const PaintCut& c);
+int stage_owning(const char* file);  // 1..6, or 0 for files shared by several stages or none
+void paint_stage1(cairo_t* cr, const PaintCut& c);
+void paint_stage2(cairo_t* cr, const PaintCut& c);
+void paint_stage3(cairo_t* cr, const PaintCut& c);
+void paint_stage4(cairo_t* cr, const PaintCut& c);
+void paint_stage5(cairo_t* cr, const PaintCut& c);
+void paint_stage6(cairo_t* cr, const PaintCut& c);
+
 // A visible stand-in for anything without a painter yet: a framed box with its name.
 void paint_placeholder(cairo_t* cr, const PaintCut& c);
 

@@ -20,22 +20,6 @@ namespace {
 
 bool hard_or_insane() { return difficulty >= 2; }
 
-int isqrt(long long v) {
-  if (v <= 0) return 0;
-  long long r = 0, bit = 1LL << 40;
-  while (bit > v) bit >>= 2;
-  while (bit) {
-    if (v >= r + bit) {
-      v -= r + bit;
-      r = (r >> 1) + bit;
-    } else {
-      r >>= 1;
-    }
-    bit >>= 2;
-  }
-  return static_cast<int>(r);
-}
-
 int step_toward(int value, int target) { return value + (value < target) - (value > target); }
 
 GameObject* grandparent_of(const GameObject& o) {

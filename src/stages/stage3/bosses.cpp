@@ -1,0 +1,8 @@
+// Stage 3's bosses. None yet: every boss kind does nothing on this stage.
+#include "bosses/boss_kit.h"
+
+namespace tav {
+
+BossKind stage3_boss_kind(int) { return {}; }
+
+}  // namespace tav

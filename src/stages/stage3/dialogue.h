@@ -1,0 +1,15 @@
+// Stage 3's dialogue: one entry per line picture of the stage's dialogue sheet, in sheet order.
+// Empty until the stage's commander is written.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "present/dialogue_voice.h"
+
+namespace tav {
+
+inline constexpr std::string_view stage3_commander = "";
+inline constexpr std::span<const DialogueText> stage3_dialogue_text{};
+
+}  // namespace tav

@@ -1,0 +1,8 @@
+// Stage 5's bosses. None yet: every boss kind does nothing on this stage.
+#include "bosses/boss_kit.h"
+
+namespace tav {
+
+BossKind stage5_boss_kind(int) { return {}; }
+
+}  // namespace tav
