@@ -9,6 +9,7 @@
 #include "player/player_sounds.h"
 #include "player/shots.h"
 #include "shell/sound.h"
+#include "stage/ground_objects.h"
 #include "stage/stage.h"
 
 namespace tav {
@@ -41,11 +42,7 @@ void destroy_target(GameObject& o, TargetList list) {
   switch (list) {
     case boss_list: destroy_boss_part(o); break;
     case enemy_list: destroy_enemy(o); break;
-    case ground_list:
-      play_effect(sound_bak2);
-      o.state = 3;
-      o.state_time = 0;
-      break;
+    case ground_list: destroy_ground(o); break;
     default: break;
   }
 }
