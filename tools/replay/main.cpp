@@ -27,17 +27,19 @@ namespace {
 constexpr const char* usage = R"(usage: tavirna-replay COMMAND [OPTIONS]
 
 commands:
-  run FILE --difficulty D [--trace] [--last-stage N]
+  run FILE --difficulty D [--trace] [--last-stage N] [--stage N]
       play a replay file headless to its end and print a JSON summary
       (score, stage, result, frames, hits, hash); --trace prints each frame's state hash
-  record --difficulty D --out FILE [--seed N] [--last-stage N]
+  record --difficulty D --out FILE [--seed N] [--last-stage N] [--stage N]
       let the autopilot play a normal game, save its replay, print the summary
-  render FILE --difficulty D --frames A:B:STEP --out DIR
+  render FILE --difficulty D --frames A:B:STEP --out DIR [--stage N]
       write PNG screenshots of those frames of the replay, drawn by the real renderer
   bench [--frames N]
       simulated frames per second on fixed scenes, with and without drawing
 
 D is easy, normal, hard, insane or 0..3. --last-stage ends the game once that stage is cleared.
+--stage N plays stage N alone from its start, as practice does (a recording made with --stage N
+plays back with --stage N); the summary's stage is N + 1 when it was cleared.
 )";
 
 struct Args {
@@ -48,6 +50,7 @@ struct Args {
   std::string out;
   std::uint32_t seed = 1;
   int last_stage = 6;
+  int only_stage = 0;
   std::string frames;
   long bench_frames = 20000;
 };
@@ -91,6 +94,8 @@ Args parse_args(int argc, char** argv) {
       a.seed = static_cast<std::uint32_t>(number(0, 4294967295L));
     } else if (opt == "--last-stage") {
       a.last_stage = static_cast<int>(number(1, 6));
+    } else if (opt == "--stage") {
+      a.only_stage = static_cast<int>(number(1, 6));
     } else if (opt == "--frames") {
       a.frames = value();
     } else if (opt.rfind("--", 0) == 0) {
@@ -113,7 +118,8 @@ int command_run(const Args& a) {
   if (a.difficulty < 0) fail("run needs --difficulty");
   prepare_game();
   load_replay(a.file);  // missing or short files fill up with '0' bytes, as the game does
-  GameSummary s = play_game(Replay, a.difficulty, a.last_stage, a.trace ? print_trace : nullptr);
+  GameSummary s = play_game(Replay, a.difficulty, a.last_stage, a.trace ? print_trace : nullptr, nullptr,
+                            a.only_stage);
   std::printf("%s\n", summary_json(s).c_str());
   return 0;
 }
@@ -124,7 +130,7 @@ int command_record(const Args& a) {
   prepare_game();
   seed_autopilot(a.seed);
   headless::set_keyboard(0);
-  GameSummary s = play_game(Normal, a.difficulty, a.last_stage, autopilot_frame);
+  GameSummary s = play_game(Normal, a.difficulty, a.last_stage, autopilot_frame, nullptr, a.only_stage);
   auto bytes = std::as_bytes(std::span(replay_buffer));
   if (!write_file_safely(a.out, bytes)) {
     std::fprintf(stderr, "tavirna-replay: cannot write %s\n", a.out.c_str());
