@@ -38,6 +38,8 @@ class Story : public testing::SceneTest {
     picture_images[picture_demo_caption] = headless::make_image(272, 56);
     headless::set_sound_length_flips(1 << 20);  // a track plays until it is stopped
     play_mode = Normal;
+    escape_request = skip_request = 0;
+    quit_requested = window_closed = 0;
   }
 
   static int total_length(int scene) {
@@ -108,7 +110,9 @@ TEST_F(Story, PagesRunOnTheirTimerWithWipesAndHiddenTexts) {
       EXPECT_EQ(bar_width(last - 15), closes ? 1 : 0);
       EXPECT_EQ(bar_width(last), closes ? 16 : 0);
       // the frame goes over the panel, the panel sits in its window
-      if (p.panel != story::no_panel) EXPECT_TRUE(shows(first + 20, scene_sheets[scene][0].file, panel_x, panel_y));
+      if (p.panel != story::no_panel) {
+        EXPECT_TRUE(shows(first + 20, scene_sheets[scene][0].file, panel_x, panel_y));
+      }
     }
   }
 }
@@ -132,8 +136,11 @@ TEST_F(Story, RedFlashDarkensThePanelAndPlaysTheShock) {
   };
   for (Case c : {Case{3, 255}, {88, 255}, {92, 247}, {96, 239}, {199, 39}}) EXPECT_EQ(panel_green(c.t), c.green) << c.t;
   // the next page starts clean
-  for (const headless::Call& c : frames.at(first + 220))
-    if (c.path == "data/demo2.bmp") EXPECT_EQ(c.g, 255);
+  for (const headless::Call& c : frames.at(first + 220)) {
+    if (c.path == "data/demo2.bmp") {
+      EXPECT_EQ(c.g, 255);
+    }
+  }
 }
 
 TEST_F(Story, OpeningFollowsItsScript) {
@@ -149,8 +156,11 @@ TEST_F(Story, OpeningFollowsItsScript) {
   for (Cue c : {Cue{0, "data/op01.ogg"}, {4, "data/gogohdemo.ogg"}, {6, "data/opcm.ogg"}, {8, "data/gogohdemo.ogg"},
                 {14, nullptr}, {16, "data/op02.ogg"}, {18, "data/op03.ogg"}}) {
     const int f = starts[static_cast<std::size_t>(c.page + 1)];
-    if (c.music) EXPECT_TRUE(music_started(f, c.music) || music_started(starts[0], c.music)) << c.page;
-    else EXPECT_TRUE(music_stopped(f)) << c.page;
+    if (c.music) {
+      EXPECT_TRUE(music_started(f, c.music) || music_started(starts[0], c.music)) << c.page;
+    } else {
+      EXPECT_TRUE(music_stopped(f)) << c.page;
+    }
   }
   EXPECT_EQ(story::opening_pages[18].length, 100);
   // Page 16 has no steady panel: after its first 20 frames one panel flashes on beats 4..8 and
@@ -221,6 +231,7 @@ TEST_F(Story, ConfirmEscapeAndSpaceEndTheScenesAsTheyShould) {
     play_mode = c.mode;
     headless::set_keyboard(0);
     headless::set_key(key_escape, false);
+    headless::set_key(key_space, false);
     constexpr int press_at = 30, watch = 120;
     switch (c.key) {
       case confirm_tap: wait(press_at), tap(input_button1); break;
@@ -272,7 +283,9 @@ TEST_F(Story, TransformationPlaysItsSequenceAndEndsAfterStep97) {
       SCOPED_TRACE("step " + std::to_string(c.step) + "." + std::to_string(sub));
       ASSERT_EQ(at.size(), c.flicker < 0 ? 1u : 2u);
       EXPECT_EQ(flip_index(at.back()), c.shown);
-      if (c.flicker >= 0) EXPECT_EQ(flip_index(at.front()), c.flicker + ((c.step * 4 + sub) / 2) % 3);
+      if (c.flicker >= 0) {
+        EXPECT_EQ(flip_index(at.front()), c.flicker + ((c.step * 4 + sub) / 2) % 3);
+      }
     }
   }
   // plate and words through step 70, the frame of light throughout
@@ -310,6 +323,9 @@ TEST_F(Story, IntroductionWatchedToItsEndLeadsToTheTransformation) {
     frames.clear();
     keys.clear();
     escape_at = -1;
+    headless::set_key(key_escape, false);
+    headless::set_keyboard(0);
+    escape_request = skip_request = 0;
     if (c.confirm_at >= 0) wait(c.confirm_at), tap(input_button1);
     play_mode = Normal;
     stage = 1;
@@ -337,7 +353,7 @@ TEST_F(Story, IntroductionWatchedToItsEndLeadsToTheTransformation) {
       headless::set_key(key_escape, stage_frames_seen >= 5);
     });
     run_stage_loop();
-    EXPECT_EQ(intro, c.transformation ? total_length(1) : c.confirm_at + 1);
+    EXPECT_EQ(intro, c.transformation ? total_length(1) : c.confirm_at);  // the press ends it before its frame
     EXPECT_EQ(flip, c.transformation ? 98 * 4 : 0);
     EXPECT_GE(stage_frames_seen, 5);
     clear_list(player_list);
