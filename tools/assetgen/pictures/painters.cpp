@@ -5,6 +5,7 @@
 #include <string>
 
 #include "assetgen/pictures/draw.h"
+#include "assetgen/pictures/story.h"
 #include "scenes/stage_cuts.h"
 
 namespace tav::assetgen {
@@ -69,7 +70,9 @@ void paint_topical(cairo_t* cr, const PaintCut& c) {
     case ImageTable::background_strip:
     case ImageTable::base_tile: paint_backdrop(cr, c); break;
     case ImageTable::ground: paint_placeholder(cr, c); break;
-    case scene_table: paint_scene(cr, c); break;
+    case scene_table:
+      if (!paint_story(cr, c)) paint_scene(cr, c);
+      break;
     default: paint_placeholder(cr, c); break;
   }
 }
