@@ -43,8 +43,6 @@ void paint_topical(cairo_t* cr, const PaintCut& c) {
     case ImageTable::bomb:
     case ImageTable::blast: paint_shot(cr, c); break;
     case ImageTable::enemy: paint_enemy(cr, c); break;
-    case ImageTable::boss:
-    case ImageTable::boss_part: paint_boss(cr, c); break;
     case ImageTable::ship:
     case ImageTable::ship_gold:
     case ImageTable::companion:
