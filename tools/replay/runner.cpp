@@ -50,15 +50,16 @@ void prepare_game() {
   load_sound_effects();
 }
 
-GameSummary play_game(int mode, int game_difficulty, int last_stage, FrameHook hook, FrameHook drawn_hook) {
-  run = Run{.last_stage = last_stage, .highest_stage = 1, .frames = 0, .hook = hook, .drawn_hook = drawn_hook};
+GameSummary play_game(int mode, int game_difficulty, int last_stage, FrameHook hook, FrameHook drawn_hook,
+                      int first_stage) {
+  run = Run{.last_stage = last_stage, .highest_stage = first_stage, .frames = 0, .hook = hook, .drawn_hook = drawn_hook};
   stage_frame_watch.frame_done = after_frame;
   stage_frame_watch.frame_drawn = after_draw;
   // What the title sets when a game starts, then the shell's own start of a game.
   difficulty = game_difficulty;
   play_mode = mode;
   hit_count = 0;
-  stage = 1;
+  stage = first_stage;
   seed_random(1);
   reset_run();
   run_stage_loop();
