@@ -113,10 +113,11 @@ TEST_P(WholeStage, RandomHeldInputOnEveryDifficultyLeavesNoRecordBehind) {
 }
 
 TEST_P(WholeStage, AutopilotOpeningPlaysBackFrameForFrame) {
+  const int game_difficulty = stage_number() % 4;  // the six stages share out the four difficulties
   companion::seed_autopilot(static_cast<std::uint32_t>(stage_number()));
   flips_at_start = headless::flip_count();
   watch = Watch{.frame_limit = determinism_frames, .hash_frames = true, .pilot_steers = true};
-  GameSummary recorded = play_game(Normal, 1, stage_number(), watch_frame, nullptr, stage_number());
+  GameSummary recorded = play_game(Normal, game_difficulty, stage_number(), watch_frame, nullptr, stage_number());
   headless::set_keyboard(0);
   ASSERT_EQ(window_closed, 0) << "the stage's introduction never ended";
   const std::vector<std::uint64_t> recorded_hashes = watch.hashes;
@@ -124,7 +125,8 @@ TEST_P(WholeStage, AutopilotOpeningPlaysBackFrameForFrame) {
 
   watch = Watch{.frame_limit = determinism_frames, .hash_frames = true};
   flips_at_start = headless::flip_count();
-  GameSummary played = play_game(Replay, 1, stage_number(), watch_frame, nullptr, stage_number());
+  GameSummary played = play_game(Replay, game_difficulty, stage_number(), watch_frame, nullptr, stage_number());
+  EXPECT_EQ(played.frames, recorded.frames);
   EXPECT_EQ(played.score, recorded.score);
   EXPECT_EQ(played.hits, recorded.hits);
   ASSERT_EQ(watch.hashes.size(), recorded_hashes.size());
