@@ -177,9 +177,13 @@ TEST_F(OptionFiles, StartUpRemovesOnlyTheLeftoversOfOurOwnSaves) {
   };
   for (const Case& c : cases) write_text(c.path, "x");
   std::filesystem::create_directory("Option/score_hard.dat.tmp");  // a folder of that name is not ours
+  write_text("keep.txt", "mine");
+  std::filesystem::create_symlink("../keep.txt", "Option/start0.dat.tmp");  // nor a link
   remove_save_leftovers();
   for (const Case& c : cases) EXPECT_EQ(std::filesystem::exists(c.path), !c.removed) << c.path;
   EXPECT_TRUE(std::filesystem::is_directory("Option/score_hard.dat.tmp"));
+  EXPECT_TRUE(std::filesystem::is_symlink("Option/start0.dat.tmp"));
+  EXPECT_EQ(read_text("keep.txt"), "mine");
 }
 
 TEST_F(OptionFiles, LeftoverSweepWithoutFoldersDoesNothing) {
