@@ -237,6 +237,20 @@ int command_render(const Args& a, int argc, char** argv) {
 
 int bench(long frames);
 
+namespace {
+
+int command_bench(const Args& a) {
+  long frames = 20000;
+  if (!a.frames.empty()) {
+    auto n = parse_number(a.frames.c_str());
+    if (!n || *n < 1 || *n > 100000000) fail("bad value for --frames: " + a.frames + " (1..100000000)");
+    frames = *n;
+  }
+  return bench(frames);
+}
+
+}  // namespace
+
 }  // namespace tav::companion
 
 int main(int argc, char** argv) {
@@ -250,11 +264,5 @@ int main(int argc, char** argv) {
   if (a.command == "run") return command_run(a);
   if (a.command == "record") return command_record(a);
   if (a.command == "render") return command_render(a, argc, argv);
-  long frames = 20000;
-  if (!a.frames.empty()) {
-    auto n = parse_number(a.frames.c_str());
-    if (!n || *n < 1 || *n > 100000000) fail("bad value for --frames: " + a.frames + " (1..100000000)");
-    frames = *n;
-  }
-  return bench(frames);
+  return command_bench(a);
 }
