@@ -1,4 +1,4 @@
-// Every stage on its own, started the way the companion's --stage starts it: random held input on
+// Every stage on its own, played the way the companion's --stage plays it: random held input on
 // all four difficulties leaves no record behind (under the sanitizers this is the game-wide soak),
 // and an autopilot recording of a stage's opening plays back to the same state on every frame.
 #include <gtest/gtest.h>
@@ -104,7 +104,7 @@ TEST_P(WholeStage, RandomHeldInputOnEveryDifficultyLeavesNoRecordBehind) {
     flips_at_start = headless::flip_count();
     GameSummary s = play_game(Replay, d, stage_number(), watch_frame, nullptr, stage_number());
     RecordProperty("frames_" + std::string(difficulty_names[d]), s.frames);
-    EXPECT_EQ(s.stage, stage_number()) << "difficulty " << d;
+    EXPECT_TRUE(s.stage == stage_number() || s.stage == stage_number() + 1) << "difficulty " << d << ": " << s.stage;
     EXPECT_GT(s.frames, 0) << "difficulty " << d;
     ASSERT_EQ(window_closed, 0) << "difficulty " << d << ": a screen between frames never ended";
     EXPECT_EQ(lists_with_records(), std::vector<const char*>{}) << "difficulty " << d;

@@ -41,7 +41,7 @@ void stop_after_last(long frame) {
 }
 
 [[noreturn]] void fail(const char* message) {
-  std::fprintf(stderr, "tavirna-render: %s\nusage: tavirna-render FILE --difficulty D --frames A:B:STEP --out DIR\n", message);
+  std::fprintf(stderr, "tavirna-render: %s\nusage: tavirna-render FILE --difficulty D --frames A:B:STEP --out DIR [--stage N]\n", message);
   std::exit(2);
 }
 
@@ -52,15 +52,18 @@ int main(int argc, char** argv) {
   using namespace tav::companion;
   std::string file, frames;
   int difficulty = -1;
+  int only_stage = 0;
   for (int i = 1; i < argc; ++i) {
     std::string opt = argv[i];
     if (opt == "--difficulty" && i + 1 < argc) difficulty = parse_difficulty(argv[++i]);
     else if (opt == "--frames" && i + 1 < argc) frames = argv[++i];
     else if (opt == "--out" && i + 1 < argc) out_dir = argv[++i];
+    else if (opt == "--stage" && i + 1 < argc) only_stage = std::atoi(argv[++i]);
     else if (opt.rfind("--", 0) != 0 && file.empty()) file = opt;
     else fail(("bad argument " + opt).c_str());
   }
   if (file.empty() || difficulty < 0 || out_dir.empty()) fail("FILE, --difficulty and --out are required");
+  if (only_stage < 0 || only_stage > 6) fail("--stage must be 1..6");
   if (std::sscanf(frames.c_str(), "%ld:%ld:%ld", &first_frame, &last_frame, &step) != 3 || first_frame < 1 ||
       last_frame < first_frame || step < 1)
     fail("--frames must be A:B:STEP with 1 <= A <= B and STEP >= 1");
@@ -78,7 +81,7 @@ int main(int argc, char** argv) {
   tav::SetTransparentColour(255, 0, 255);
   prepare_game();
   tav::load_replay(file);
-  GameSummary s = play_game(tav::Replay, difficulty, 6, stop_after_last, save_frame);
+  GameSummary s = play_game(tav::Replay, difficulty, 6, stop_after_last, save_frame, only_stage);
   std::printf("%s\nsaved %d frames to %s\n", summary_json(s).c_str(), saved, out_dir.c_str());
   tav::EndKit();
   return saved > 0 ? 0 : 1;

@@ -29,19 +29,19 @@ namespace {
 constexpr const char* usage = R"(usage: tavirna-replay COMMAND [OPTIONS]
 
 commands:
-  run FILE --difficulty D [--trace] [--stage N] [--last-stage N]
+  run FILE --difficulty D [--trace] [--last-stage N] [--stage N]
       play a replay file headless to its end and print a JSON summary
       (score, stage, result, frames, hits, hash); --trace prints each frame's state hash
-  record --difficulty D --out FILE [--seed N] [--stage N] [--last-stage N]
+  record --difficulty D --out FILE [--seed N] [--last-stage N] [--stage N]
       let the autopilot play a normal game, save its replay, print the summary
-  render FILE --difficulty D --frames A:B:STEP --out DIR
+  render FILE --difficulty D --frames A:B:STEP --out DIR [--stage N]
       write PNG screenshots of those frames of the replay, drawn by the real renderer
   bench [--frames N]
       simulated frames per second on fixed scenes, with and without drawing
 
-D is easy, normal, hard, insane or 0..3. --stage starts the game at stage N (1..6) and, unless
---last-stage says otherwise, ends it once that stage is cleared; a replay recorded with --stage
-plays back with the same --stage. --last-stage ends the game once that stage is cleared.
+D is easy, normal, hard, insane or 0..3. --last-stage ends the game once that stage is cleared.
+--stage N plays stage N alone from its start, as practice does (a recording made with --stage N
+plays back with --stage N); the summary's stage is N + 1 when it was cleared.
 )";
 
 struct Args {
@@ -51,8 +51,8 @@ struct Args {
   bool trace = false;
   std::string out;
   std::uint32_t seed = 1;
-  int first_stage = 0;  // 0: not given, the game starts at stage 1
-  int last_stage = 0;   // 0: not given
+  int last_stage = 6;
+  int only_stage = 0;  // 0: the whole game
   std::string frames;
 };
 
@@ -65,7 +65,7 @@ struct CommandRule {
 constexpr std::array<CommandRule, 4> command_rules{{
     {"run", true, {"--difficulty", "--trace", "--stage", "--last-stage"}},
     {"record", false, {"--difficulty", "--out", "--seed", "--stage", "--last-stage"}},
-    {"render", true, {"--difficulty", "--frames", "--out"}},
+    {"render", true, {"--difficulty", "--frames", "--out", "--stage"}},
     {"bench", false, {"--frames"}},
 }};
 
@@ -105,6 +105,7 @@ Args parse_args(int argc, char** argv) {
   if (argc < 2) fail("missing command");
   a.command = argv[1];
   const CommandRule& rule = rule_for(a.command);
+  bool last_stage_given = false;
   for (int i = 2; i < argc; ++i) {
     std::string opt = argv[i];
     auto value = [&]() -> const char* {
@@ -136,9 +137,10 @@ Args parse_args(int argc, char** argv) {
     } else if (opt == "--seed") {
       a.seed = static_cast<std::uint32_t>(number(0, 4294967295L));
     } else if (opt == "--stage") {
-      a.first_stage = static_cast<int>(number(1, 6));
+      a.only_stage = static_cast<int>(number(1, 6));
     } else if (opt == "--last-stage") {
       a.last_stage = static_cast<int>(number(1, 6));
+      last_stage_given = true;
     } else if (opt == "--frames") {
       a.frames = value();
     }
@@ -146,9 +148,7 @@ Args parse_args(int argc, char** argv) {
   if (rule.takes_file && a.file.empty()) fail(a.command + " needs a replay FILE");
   if (allows(rule, "--difficulty") && a.difficulty < 0) fail(a.command + " needs --difficulty");
   if (allows(rule, "--out") && a.out.empty()) fail(a.command + " needs --out");
-  if (a.last_stage == 0) a.last_stage = a.first_stage > 0 ? a.first_stage : 6;
-  if (a.first_stage == 0) a.first_stage = 1;
-  if (a.last_stage < a.first_stage) fail("--last-stage comes before --stage");
+  if (last_stage_given && a.only_stage > 0) fail("--stage plays one stage; --last-stage does not go with it");
   return a;
 }
 
@@ -199,7 +199,7 @@ int command_run(const Args& a) {
   prepare_game();
   load_replay(a.file);
   GameSummary s =
-      play_game(Replay, a.difficulty, a.last_stage, a.trace ? print_trace : nullptr, nullptr, a.first_stage);
+      play_game(Replay, a.difficulty, a.last_stage, a.trace ? print_trace : nullptr, nullptr, a.only_stage);
   std::printf("%s\n", summary_json(s).c_str());
   return 0;
 }
@@ -208,7 +208,7 @@ int command_record(const Args& a) {
   prepare_game();
   seed_autopilot(a.seed);
   headless::set_keyboard(0);
-  GameSummary s = play_game(Normal, a.difficulty, a.last_stage, autopilot_frame, nullptr, a.first_stage);
+  GameSummary s = play_game(Normal, a.difficulty, a.last_stage, autopilot_frame, nullptr, a.only_stage);
   auto bytes = std::as_bytes(std::span(replay_buffer));
   if (!write_file_safely(a.out, bytes)) {
     std::fprintf(stderr, "tavirna-replay: cannot write %s\n", a.out.c_str());

@@ -14,8 +14,11 @@
 namespace tav::companion {
 namespace {
 
+constexpr int practice_hit_count = 50;
+
 struct Run {
   int last_stage = 6;
+  bool cleared_last = false;
   int highest_stage = 0;
   long frames = 0;
   FrameHook hook = nullptr;
@@ -33,7 +36,10 @@ void after_frame() {
   if (run.hook) run.hook(run.frames);
   // Stop where the recording stops, or once the last wanted stage has been cleared.
   if (replay_pos >= replay_buffer_size - 1) end_game_here();
-  if (stage > run.last_stage) end_game_here();
+  if (stage > run.last_stage) {
+    run.cleared_last = true;
+    end_game_here();
+  }
 }
 
 void after_draw() {
@@ -51,21 +57,24 @@ void prepare_game() {
 }
 
 GameSummary play_game(int mode, int game_difficulty, int last_stage, FrameHook hook, FrameHook drawn_hook,
-                      int first_stage) {
+                      int only_stage) {
+  const bool one_stage = only_stage >= 1 && only_stage <= 6;
+  const int first_stage = one_stage ? only_stage : 1;
+  if (one_stage) last_stage = only_stage;
   run = Run{.last_stage = last_stage, .highest_stage = first_stage, .frames = 0, .hook = hook, .drawn_hook = drawn_hook};
   stage_frame_watch.frame_done = after_frame;
   stage_frame_watch.frame_drawn = after_draw;
   // What the title sets when a game starts, then the shell's own start of a game.
   difficulty = game_difficulty;
   play_mode = mode;
-  hit_count = 0;
+  hit_count = one_stage ? practice_hit_count : 0;
   stage = first_stage;
   seed_random(1);
   reset_run();
   run_stage_loop();
   stage_frame_watch = StageFrameWatch{};
   return GameSummary{.score = player_score,
-                     .stage = run.highest_stage,
+                     .stage = one_stage && run.cleared_last ? only_stage + 1 : run.highest_stage,
                      .result = game_result,
                      .frames = replay_pos - replay_header_end,
                      .hits = hit_count,

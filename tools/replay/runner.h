@@ -22,11 +22,13 @@ void prepare_game();
 // Extra per-frame work of a tool; runs after the frame's own end-of-stage rules.
 using FrameHook = void (*)(long frame);
 
-// One game from `first_stage` at `difficulty` in `mode` (Normal records into replay_buffer; Replay
-// plays it back, and must start at the stage the recording started at). Ends at game over, after
-// the last stage, at the end of the recorded input, or once `last_stage` has been cleared.
+// One game from stage 1 at `difficulty` in `mode` (Normal records into replay_buffer; Replay plays
+// it back). Ends at game over, after the last stage, at the end of the recorded input, or once
+// `last_stage` has been cleared.
+// With `only_stage` 1..6 it plays that one stage as practice does (a fresh ship, practice's hit
+// count) and the summary's stage is only_stage + 1 once it is cleared.
 GameSummary play_game(int mode, int difficulty, int last_stage, FrameHook hook, FrameHook drawn_hook = nullptr,
-                      int first_stage = 1);
+                      int only_stage = 0);
 
 std::string summary_json(const GameSummary& s);
 std::string hex_hash(std::uint64_t h);
