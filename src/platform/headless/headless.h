@@ -44,6 +44,13 @@ long flip_count();
 // Makes the next PumpMessages report the window closed.
 void request_close();
 
+// Comforts: a key press for ReadKeyPress, the window losing the focus, and what the game set.
+void press_key(int code);
+void lose_focus();
+bool sound_paused();
+bool full_screen();
+const int* pad_keys();  // the 12 key codes last given to SetPadKeys
+
 // An image of the given size that was never loaded from a file.
 int make_image(int w, int h);
 bool image_alive(int handle);
