@@ -9,7 +9,7 @@ namespace tav {
 
 namespace {
 
-constexpr long long poll_before_us = 1000;  // woken this long before the deadline, the rest is polled
+constexpr long long poll_before_us = 2000;  // woken this long before the deadline, the rest is polled
 
 struct Pacing {
   long long last_present_us = -1;  // -1 before the first present

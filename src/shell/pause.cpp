@@ -17,13 +17,13 @@ void draw_pause_frame(int picture) {
   DrawImage(0, 0, picture, 0);
   SetDrawBrightness(255, 255, 255);
   SetBlendMode(blend_alpha, 200);
-  DrawRectangle(110, 176, 370, 316, MakeColour(8, 12, 28), 1);
+  DrawRectangle(80, 172, 400, 324, MakeColour(8, 12, 28), 1);
   SetBlendMode(blend_none, 0);
-  DrawRectangle(110, 176, 370, 316, MakeColour(184, 145, 58), 0);
-  draw_text(190, 192, "PAUSE");
-  draw_text(130, 236, "P/START: GO ON");
-  draw_text(130, 264, "SPACE: TITLE");
-  draw_text(130, 288, "ESC: QUIT");
+  DrawRectangle(80, 172, 400, 324, MakeColour(184, 145, 58), 0);
+  draw_text(190, 188, "PAUSE");
+  draw_text(100, 232, "P/START: GO ON");
+  draw_text(100, 260, "SPACE: TITLE");
+  draw_text(100, 288, "ESC: QUIT");
 }
 
 }  // namespace

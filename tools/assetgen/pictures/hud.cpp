@@ -271,8 +271,9 @@ void panel(cairo_t* cr, const PaintCut& c) {
   well(83, 216, 65, 14);
   caption("WARP", 258);
   well(14, 264, 134, 14);
-  select_font(cr, Font::sans_bold, 10);
-  outlined_text(cr, "STOCK", c.w - 10, 380, 1, hex(0x9fd8ff), ink, 1.5);
+  // STOCK stands over its box, clear of the costume well and the border.
+  select_font(cr, Font::sans_bold, 9);
+  outlined_text(cr, "STOCK", 137, 380, 0.5, hex(0x9fd8ff), ink, 1.5);
   well(44, 352, 74, 102);
   well(119, 384, 36, 31);
 }
