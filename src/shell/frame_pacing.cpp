@@ -9,7 +9,9 @@ namespace tav {
 
 namespace {
 
-constexpr long long poll_before_us = 2000;  // woken this long before the deadline, the rest is polled
+// Woken this long before the deadline, the rest is polled without giving the processor away: on a
+// busy machine a yield can cost a whole time slice.
+constexpr long long poll_before_us = 500;
 
 struct Pacing {
   long long last_present_us = -1;  // -1 before the first present
@@ -21,11 +23,12 @@ struct Pacing {
 Pacing pacing;
 
 void wait_until(long long deadline_us) {
-  for (;;) {
-    long long left = deadline_us - NowMicroseconds();
-    if (left <= 0) return;
-    WaitMs(left > poll_before_us + 1000 ? static_cast<int>((left - poll_before_us) / 1000) : 0);
+  long long left = deadline_us - NowMicroseconds();
+  while (left > poll_before_us + 1000) {
+    WaitMs(static_cast<int>((left - poll_before_us) / 1000));
+    left = deadline_us - NowMicroseconds();
   }
+  while (left > 0) left = deadline_us - NowMicroseconds();
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ struct State {
   std::map<int, bool> keys;
   std::function<void(long)> frame_hook;
   long flips = 0;
-  long clock_ms = 0;
+  long long clock_us = 0;
   bool close_requested = false;
   int pad_keys[12] = {};
   int key_press = 0;
@@ -178,9 +178,9 @@ int PumpMessages() {
   return st().closed ? -1 : 0;
 }
 
-int NowMs() { return static_cast<int>(st().clock_ms & 0x7fffffff); }
+int NowMs() { return static_cast<int>((st().clock_us / 1000) & 0x7fffffff); }
 void WaitMs(int ms) {
-  st().clock_ms += ms > 0 ? ms : 1;  // a poll also lets time pass, so a wait always ends
+  st().clock_us += 1000LL * (ms > 0 ? ms : 1);  // a poll also lets time pass, so a wait always ends
 }
 
 void SetTransparentColour(int, int, int) {}
@@ -257,7 +257,7 @@ void ClearScreen() {}
 
 void Flip() {
   st().flips += 1;
-  st().clock_ms += 17;
+  st().clock_us += 17000;
   record(Call{.op = "Flip", .path = {}});
   if (st().frame_hook) st().frame_hook(st().flips);
 }
@@ -332,7 +332,8 @@ int ReadKeyPress() {
   return code;
 }
 
-long long NowMicroseconds() { return static_cast<long long>(st().clock_ms) * 1000; }
+// Reading the fine clock lets a microsecond pass, so a polling wait always ends.
+long long NowMicroseconds() { return st().clock_us++; }
 
 void ToggleFullScreen() {
   st().full_screen = !st().full_screen;

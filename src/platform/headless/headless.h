@@ -1,5 +1,6 @@
 // Test and tool control of the headless platform: scripted input, a virtual clock that
-// advances 17 ms per Flip (so a frame never waits), fake images, and an optional call log.
+// advances 17 ms per Flip (so a frame never waits) and a microsecond per read of the fine clock
+// (so a polling wait ends), fake images, and an optional call log.
 #pragma once
 
 #include <functional>
