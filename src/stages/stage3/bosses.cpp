@@ -44,11 +44,9 @@ void fire_out(const GameObject& o, int h, int along_px, int heading, int speed, 
   spawn_bullet(wrap_angle(heading), speed, bullets, x, y, kind, mark ? 0 : 1);
 }
 
-// Frames 0/1 blink; +2 below two thirds of the part's strength, +4 below one third.
-void blink_with_damage(GameObject& o) {
-  const int damage = o.hp * 3 < o.hp_max ? 2 : (o.hp * 3 < o.hp_max * 2 ? 1 : 0);
-  o.anim_frame = mod(o.age / 8, 2) + 2 * damage;
-}
+// Frame 1 once below half strength. The big parts move through their extra sprites (cannons,
+// doors, barrels), so their bodies need no frames of their own beyond the damage.
+void show_damage(GameObject& o) { o.anim_frame = o.hp * 2 < o.hp_max ? 1 : 0; }
 
 bool jaw_gone(const GameObject& c) { return c.marks[slot_jaw] == 0; }
 
@@ -184,6 +182,7 @@ void core_setup(GameObject& core) {
   gauge_hp_max = {0, 0};
   core.part_image = {cannon_image, cannon_image, cannon_image, cannon_image};
   core.part_frame = {4, 4, 0, 0};
+  core.part_angle = {256, 256, 256, 256};  // upright, as stored
   core.part_x = {-93 * px, 98 * px, -95 * px, 95 * px};
   core.part_y = {81 * px, 81 * px, 32 * px, 32 * px};
   place_on_parent(core);
@@ -197,7 +196,7 @@ void core_act(GameObject& core) {
   follow_rigidly(core, *c);
   if (core.layer == 100) gauge_hp_max = {core.hp_max, 0};
   for (int i = 0; i < 4; ++i) run_cannon(core, *c, i);
-  blink_with_damage(core);
+  show_damage(core);
 }
 
 // ---- spread turret (kind 2, on the core) --------------------------------------------------------------
@@ -302,6 +301,7 @@ void jaw_setup(GameObject& jaw) {
   jaw.reg2 = jaw_top_px;
   jaw.part_image = {jaw_image, jaw_image, jaw_image, jaw_light_image};
   jaw.part_frame = {0, 1, 6, 0};
+  jaw.part_angle = {256, 256, 256, 256};
   jaw.part_x = {0, 0, 0, 0};
   jaw.part_y = {jaw_top_px * px, 0, 16 * px, 114 * px};
   place_on_parent(jaw);
@@ -380,6 +380,7 @@ void hatch_setup(GameObject& hatch) {
   set_rect_boxes(hatch, {{90, 100, 0, 0}});
   hatch.part_image = {left_hatch(hatch) ? left_hatch_image : right_hatch_image, 0, 0, 0};
   hatch.part_frame = {0, 0, 0, 0};
+  hatch.part_angle = {256, 0, 0, 0};
   hatch.part_x = {(left_hatch(hatch) ? 18 : -18) * px, 0, 0, 0};
   hatch.part_y = {-40 * px, 0, 0, 0};
   place_on_parent(hatch);
@@ -410,7 +411,7 @@ void hatch_act(GameObject& hatch) {
       }
       break;
   }
-  blink_with_damage(hatch);
+  show_damage(hatch);
 }
 
 // ---- guns (kinds 9 left, 10 right) --------------------------------------------------------------------------
@@ -477,7 +478,7 @@ void gun_act(GameObject& gun) {
   }
   gun.part_angle[0] = gun.reg4;
   gun.part_frame[0] = gun.reg1 > 0 ? 1 : 0;
-  blink_with_damage(gun);
+  show_damage(gun);
 }
 
 }  // namespace

@@ -316,7 +316,8 @@ void run_ring_carrier(GameObject& e) {
   }
   if (on_even_age(e)) e.angle = wrap_angle(e.angle + 2 * side_of(e));
   move_on_heading(e);
-  animate_with_damage(e);
+  count_age(e);
+  e.anim_frame = e.hp * 2 < e.hp_max ? 1 : 0;  // the turning ring is its animation; 1 damaged
 }
 
 void update_ring_carrier(GameObject& e) {

@@ -19,9 +19,9 @@ namespace {
 int step_toward(int value, int target) { return value + (value < target) - (value > target); }
 
 
-// Frames 0/1 blink; +2 below two thirds of its strength, +4 below one third.
+// Frames 0/1 blink; 2/3 the same, damaged (below half strength).
 void blink_with_damage(GameObject& o, int blink_period) {
-  const int damage = o.hp * 3 < o.hp_max ? 2 : (o.hp * 3 < o.hp_max * 2 ? 1 : 0);
+  const int damage = o.hp * 2 < o.hp_max ? 1 : 0;
   o.anim_frame = mod(o.age / blink_period, 2) + 2 * damage;
 }
 
