@@ -408,14 +408,18 @@ void update_ring_pod(GameObject& pod) {
 }
 
 // ---- kind 23: looping mine ---------------------------------------------------------------------------------
-// reg0 phase (0 looping, 1 leaving), reg1 loop frames left, reg2 turn per frame.
+// reg0 phase (0 looping, 1 leaving), reg1 loop frames left, reg2 turn per frame, reg3 the
+// level heading it breaks away along: the one nearer its heading when the loop ends.
 
 void run_looping_mine(GameObject& e) {
   if (e.reg0 == 0) {
     e.angle2 = wrap_angle(e.angle2 + e.reg2);
-    if (--e.reg1 <= 0) e.reg0 = 1;
+    if (--e.reg1 <= 0) {
+      e.reg0 = 1;
+      e.reg3 = cosine[wrap_angle(e.angle2)] >= 0 ? 0 : 512;
+    }
   } else {
-    e.angle2 = turn_toward(3, e.reg2 > 0 ? 512 : 0, e.angle2);
+    e.angle2 = turn_toward(3, e.reg3, e.angle2);
     if (mod(e.age, 4) == 0 && e.speed < 50) e.speed += 1;
   }
   e.angle = wrap_angle(e.angle + 24);  // the mine spins as it flies
