@@ -97,22 +97,30 @@ void paint_wall(cairo_t* cr, int side, bool far) {
   struct Puff {
     double y, r, in;
   };
-  std::array<Puff, 22> puffs{};
-  for (std::size_t i = 0; i < puffs.size(); ++i)
-    puffs[i] = {period * (i + rng.uniform() * 0.6) / puffs.size(), rng.range(16, 34) * (far ? 1.2 : 1), rng.range(4, 14)};
+  // the inner ones first (texture deep in the wall), then the edge's billows over them
+  std::array<Puff, 36> puffs{};
+  for (std::size_t i = 0; i < puffs.size(); ++i) {
+    const bool inner = i < 14;
+    const std::size_t n = inner ? 14 : puffs.size() - 14, k = inner ? i : i - 14;
+    puffs[i] = {period * (k + rng.uniform() * 0.6) / n, rng.range(16, 34) * (far ? 1.2 : 1) * (inner ? 1.4 : 1),
+                inner ? rng.range(40, 110) : rng.range(-12, 4)};
+  }
   for (double base = -period; base < column_h + period; base += period)
     for (const Puff& f : puffs) {
       double y = base + f.y;
-      double x = edge_x(y) - side * f.in;
+      double x = edge_x(y) + side * f.in;  // into the wall
       Rgb t = wall_tone(depth(y), far);
-      ellipse(cr, x, sheet_y(y), f.r, f.r * 0.8);
-      set(cr, t);
+      // each billow a soft ball: lit on its upper left, shaded toward the gorge below
+      const double sy = sheet_y(y);
+      ellipse(cr, x, sy, f.r, f.r * 0.8);
+      cairo_pattern_t* ball = cairo_pattern_create_radial(x - f.r * 0.35, sy - f.r * 0.35, f.r * 0.1, x, sy, f.r * 1.05);
+      Rgb lit = lighter(t, far ? 0.08 : 0.16), shade = darker(t, far ? 0.15 : 0.28);
+      cairo_pattern_add_color_stop_rgb(ball, 0, lit.r, lit.g, lit.b);
+      cairo_pattern_add_color_stop_rgb(ball, 0.55, t.r, t.g, t.b);
+      cairo_pattern_add_color_stop_rgb(ball, 1, shade.r, shade.g, shade.b);
+      cairo_set_source(cr, ball);
       cairo_fill(cr);
-      // the lit crown of each billow, soft and low in contrast
-      highlight(cr, x - f.r * 0.25, sheet_y(y) - f.r * 0.3, f.r * 0.55, f.r * 0.3, far ? 0.08 : 0.16);
-      ellipse(cr, x + side * f.r * 0.15, sheet_y(y) + f.r * 0.25, f.r * 0.8, f.r * 0.35);
-      set(cr, darker(t, 0.3), 0.35);
-      cairo_fill(cr);
+      cairo_pattern_destroy(ball);
     }
 }
 

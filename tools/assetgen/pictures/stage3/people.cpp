@@ -157,7 +157,7 @@ void hand_mirror(cairo_t* cr, double x, double y) {
 }
 
 void nimbra(cairo_t* cr) {
-  const double cx = 156, cy = 128;
+  const double cx = 156, cy = 142;
   cape_and_coat(cr, cx, cy);
   head(cr, cx, cy);
   hand_mirror(cr, cx - 104, cy + 196);
