@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <random>
+#include <vector>
 
 #include "objects/object.h"
 #include "player/player.h"
@@ -32,9 +33,10 @@ struct Pilot {
   std::mt19937 rng{1};
   Style style;
   int last_move = 0;
-  // Heading of each beam's segments last frame, by the part that casts it: beams sweep, so their
-  // segments are predicted by turning them about their source at the sweep's rate.
-  std::map<const GameObject*, double> beam_heading;
+  // Heading of each beam's segments last frame, by the part that casts it (one per arm when a part
+  // casts several): beams sweep, so their segments are predicted by turning them about their
+  // source at the sweep's rate.
+  std::map<const GameObject*, std::vector<double>> beam_heading;
 };
 Pilot pilot;
 
@@ -88,8 +90,41 @@ void collect_bodies(const ObjectList& list, std::vector<Threat>& out) {
   }
 }
 
+// Segments within this angle of each other belong to the same arm of a beam.
+constexpr double arm_width_rad = 0.35;
+
+struct Arm {
+  double sum = 0;
+  int count = 0;
+  double mean() const { return sum / count; }
+};
+
+void add_to_arm(std::vector<Arm>& arms, double heading) {
+  for (Arm& a : arms)
+    if (std::abs(std::remainder(heading - a.mean(), 2 * M_PI)) < arm_width_rad) {
+      a.sum += a.mean() + std::remainder(heading - a.mean(), 2 * M_PI);
+      a.count += 1;
+      return;
+    }
+  arms.push_back(Arm{heading, 1});
+}
+
+// How far the arm nearest to `heading` turned since last frame; 0 when none was near.
+double arm_turn(const std::vector<double>& last_arms, double heading) {
+  double best = arm_width_rad;
+  double turn = 0;
+  for (double last : last_arms) {
+    double d = std::remainder(heading - last, 2 * M_PI);
+    if (std::abs(d) < best) {
+      best = std::abs(d);
+      turn = d;
+    }
+  }
+  return turn;
+}
+
 void collect_bullets(const ObjectList& list, double radius, std::vector<Threat>& out) {
-  std::map<const GameObject*, std::pair<double, int>> headings;  // summed segment heading, count
+  std::map<const GameObject*, std::vector<Arm>> arms;
   for (const GameObject* o = list.first; o; o = o->next) {
     if (o->state == 0 || o->state == 3 || !visible(*o)) continue;
     double r = radius + std::max(2, std::max(o->box_w[0], o->box_h[0]));
@@ -98,16 +133,18 @@ void collect_bullets(const ObjectList& list, double radius, std::vector<Threat>&
       t.ox = source->x / px;
       t.oy = source->y / px;
       double heading = std::atan2(t.y - t.oy, t.x - t.ox);
-      auto& h = headings[source];
-      h.first += heading;
-      h.second += 1;
+      add_to_arm(arms[source], heading);
       auto last = pilot.beam_heading.find(source);
-      if (last != pilot.beam_heading.end()) t.turn = std::remainder(heading - last->second, 2 * M_PI);
+      if (last != pilot.beam_heading.end()) t.turn = arm_turn(last->second, heading);
       t.vx = t.vy = 0;
     }
     out.push_back(t);
   }
-  for (auto& [source, h] : headings) pilot.beam_heading[source] = h.first / h.second;
+  for (auto& [source, source_arms] : arms) {
+    std::vector<double>& headings = pilot.beam_heading[source];
+    headings.clear();
+    for (const Arm& a : source_arms) headings.push_back(a.mean());
+  }
 }
 
 // Where a threat will be `frames` from now.

@@ -1,5 +1,6 @@
-// bench: simulated frames per second. Two scenes: a whole stage-1 game replayed (recorded first by
-// the autopilot), and a crowded field kept topped up with bullets and enemies. Each runs with the
+// bench: simulated frames per second. Three scenes: a whole stage-1 game and a stage-3 practice run
+// replayed (each recorded first by the autopilot), and a crowded field kept topped up with bullets
+// and enemies. Each runs with the
 // headless platform's draw calls discarded, then recorded (what a renderer's call volume costs).
 #include <algorithm>
 #include <chrono>
@@ -53,10 +54,11 @@ struct Figure {
   double seconds;
 };
 
-Figure time_replay(bool drawing) {
+// only_stage 0: the whole game from stage 1; 1..6 that stage alone, as practice plays it.
+Figure time_replay(bool drawing, int only_stage = 0) {
   headless::set_logging(drawing);
   auto t = std::chrono::steady_clock::now();
-  GameSummary s = play_game(Replay, 1, 1, drawing ? keep_logging_bounded : nullptr);
+  GameSummary s = play_game(Replay, 1, 1, drawing ? keep_logging_bounded : nullptr, nullptr, only_stage);
   return Figure{s.frames, seconds_since(t)};
 }
 
@@ -86,6 +88,13 @@ int bench(long frames) {
   print("stage-1 replay", "draw-log", time_replay(true));
   print("crowd (800 bullets, 60 foes)", "no-draw", time_crowd(frames, false));
   print("crowd (800 bullets, 60 foes)", "draw-log", time_crowd(frames, true));
+  // Stage 3: ring carriers, a six-armed rotating beam and the crab fortress.
+  seed_autopilot(2);
+  recorded = play_game(Normal, 1, 3, autopilot_frame, nullptr, 3);
+  std::printf("recorded stage-3 run: %s\n", summary_json(recorded).c_str());
+  headless::set_keyboard(0);
+  print("stage-3 replay", "no-draw", time_replay(false, 3));
+  print("stage-3 replay", "draw-log", time_replay(true, 3));
   return 0;
 }
 
