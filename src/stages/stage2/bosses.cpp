@@ -23,6 +23,9 @@ int step_toward(int value, int target) { return value + (value < target) - (valu
 
 enum Slot : int { core_slot = 0, left_pod_slot = 1, right_pod_slot = 2, gun_slot = 3, turret_slot = 4 };
 
+// Parts show their battered frame once they are down to half their hit points.
+void show_wear(GameObject& part) { part.anim_frame = part.hp < part.hp_max / 2 ? 1 : 0; }
+
 // The controller of a part (its parent); nullptr once gone.
 const GameObject* platform_of(const GameObject& part) { return parent_of(part); }
 bool slot_lost(const GameObject& part, int slot) {
@@ -225,6 +228,7 @@ void core_setup(GameObject& core) {
 
 void core_act(GameObject& core) {
   place_on_parent(core);
+  show_wear(core);
   if (core.layer == 100) gauge_hp_max = {core.hp_max, 0};
   const bool left_open = slot_lost(core, left_pod_slot);
   const bool right_open = slot_lost(core, right_pod_slot);
@@ -253,6 +257,7 @@ int mine_interval(const GameObject& pod) {
 
 void pod_act(GameObject& pod) {
   place_on_parent(pod);
+  show_wear(pod);
   pod.reg5 = wrap_angle(pod.reg5 + 8);
   pod.y += sine[pod.reg5] * 32;
   if (mod(pod.age, mine_interval(pod)) != 0) return;
@@ -335,6 +340,7 @@ void gun_setup(GameObject& gun) {
 
 void gun_act(GameObject& gun) {
   place_on_parent(gun);
+  show_wear(gun);
   run_barrel(gun, 0, gun.reg0, gun.reg2);
   run_barrel(gun, 1, gun.reg1, gun.reg3);
 }
