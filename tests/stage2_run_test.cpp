@@ -107,7 +107,7 @@ class Stage2Run : public ::testing::Test {
 };
 
 TEST_F(Stage2Run, PlaysFromItsFirstFrameThroughBothFightsToTheTally) {
-  GameSummary s = fly(1, 5, 2, 2);
+  GameSummary s = fly(0, 8, 2, 2);
   expect_whole_stage_ran();
   EXPECT_LT(watch.boss_phase_zero, watch.boss_seen + 4000 + 220) << "the platform was shot down in time";
   EXPECT_GT(boss_time, 0);
