@@ -19,7 +19,7 @@ using namespace plateau;
 constexpr double period = 480;
 constexpr double rampart_w = 30;
 
-const Rgb floor_sand = darker(sand, 0.5), floor_shade = darker(sand, 0.62), road = darker(sand_dark, 0.35),
+const Rgb floor_sand = darker(sand, 0.58), floor_shade = darker(sand, 0.66), road = darker(sand_dark, 0.35),
           wall_top = darker(sand_dark, 0.25), wall_face = darker(rusty, 0.45), scrub = darker(olive_drab, 0.3);
 
 double hash01(int a, int b) {
@@ -51,8 +51,8 @@ void floor_base(const Strip& st, double w) {
       cairo_line_to(st.cr, x, y - 40);
     }
   }
-  set(st.cr, floor_shade, 0.8);
-  cairo_set_line_width(st.cr, 1.3);
+  set(st.cr, floor_shade, 0.6);
+  cairo_set_line_width(st.cr, 1.0);
   cairo_stroke(st.cr);
 }
 

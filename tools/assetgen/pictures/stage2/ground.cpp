@@ -40,7 +40,7 @@ void girder(cairo_t* cr, double w, double y0, double h) {
 void block(cairo_t* cr, const PaintCut& c) {
   const double cx = c.w / 2.0;
   rounded_rect(cr, cx - 38, 1, 76, c.h - 2, 6);
-  shade_fill(cr, sand_dark, cx - 38, 1, 76, c.h - 2, 1.6, outline);
+  shade_fill(cr, sand, cx - 38, 1, 76, c.h - 2, 2.0, outline);
   for (int row = 0; row < 6; ++row) {  // masonry courses
     const double y = 6 + row * 15.0;
     cairo_move_to(cr, cx - 36, y);
@@ -51,7 +51,7 @@ void block(cairo_t* cr, const PaintCut& c) {
       cairo_line_to(cr, x, y + 15);
     }
   }
-  set(cr, darker(sand_dark, 0.35), 0.7);
+  set(cr, sand_dark, 0.8);
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
   girder(cr, c.w, 4, 24);         // the upper girder: 20..44 px above the centre
@@ -104,7 +104,7 @@ void gun_emplacement(cairo_t* cr, const PaintCut& c) {
 // Half block (the upper half of the square): a concrete slab with a girder edge.
 void half_block(cairo_t* cr, const PaintCut& c) {
   rounded_rect(cr, 2, 1, c.w - 4, c.h / 2.0 - 1, 6);
-  shade_fill(cr, sand_dark, 2, 1, c.w - 4, c.h / 2.0 - 1, 1.5, outline);
+  shade_fill(cr, sand, 2, 1, c.w - 4, c.h / 2.0 - 1, 2.0, outline);
   for (double x = 10; x < c.w - 10; x += 16) {
     cairo_move_to(cr, x, 6);
     cairo_line_to(cr, x + 8, c.h / 2.0 - 14);
