@@ -198,7 +198,7 @@ bool way_through_ground(double sx, double sy, double& gx, double& gy) {
     gx = best;
     // Lined up and the row close: through the gap into the corridor behind it; otherwise wait
     // low, lined up below it.
-    const bool through = std::abs(best - sx) < 6 && row.y > sy - 150;
+    const bool through = std::abs(best - sx) < 6 && row.y > sy - 230;
     pilot.inside_row = std::abs(row.y - sy) < 60;
     gy = through ? row.y - 96 : floor_y;
     return true;

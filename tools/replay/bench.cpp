@@ -86,7 +86,7 @@ int bench(long frames) {
   headless::set_keyboard(0);
   print("stage-1 replay", "no-draw", time_replay(false, 1, 1, 0));
   print("stage-1 replay", "draw-log", time_replay(true, 1, 1, 0));
-  seed_autopilot(5);  // clears stage 2 on easy
+  seed_autopilot(2);  // clears stage 2 on easy
   recorded = play_game(Normal, 0, 2, autopilot_frame, nullptr, 2);
   std::printf("recorded stage-2 game: %s\n", summary_json(recorded).c_str());
   headless::set_keyboard(0);
