@@ -56,6 +56,31 @@ void floor_base(const Strip& st, double w) {
   cairo_stroke(st.cr);
 }
 
+// Wind-blown sand: soft drifts lighter and darker than the flagstones, repeating every period.
+void sand_drifts(const Strip& st, double w) {
+  const int first = static_cast<int>(std::floor((st.bottom - 120) / 60));
+  const int last = static_cast<int>(std::ceil((st.bottom + st.h + 120) / 60));
+  for (int n = first; n <= last; ++n) {
+    const int slot = ((n % 8) + 8) % 8;
+    const double x = rampart_w + hash01(slot, 7) * (w - 2 * rampart_w);
+    const double y = st.y(n * 60.0 + 30);
+    const double r = 40 + 30 * hash01(slot, 8);
+    cairo_save(st.cr);
+    cairo_translate(st.cr, x, y);
+    cairo_scale(st.cr, 1.6, 0.7);
+    glow(st.cr, 0, 0, r, slot % 2 ? lighter(floor_sand, 0.12) : darker(floor_sand, 0.25), 0.55);
+    cairo_restore(st.cr);
+  }
+}
+
+// The ramparts throw a shadow onto the floor beside them (light from the top left).
+void rampart_shadow(const Strip& st, double w) {
+  cairo_rectangle(st.cr, rampart_w, 0, 22, st.h);
+  linear_fill(st.cr, rampart_w, 0, rampart_w + 22, 0, {{0, hex(0x000000)}, {1, floor_sand}}, 0.35);
+  cairo_rectangle(st.cr, w - rampart_w - 10, 0, 10, st.h);
+  linear_fill(st.cr, w - rampart_w - 10, 0, w - rampart_w, 0, {{0, floor_sand}, {1, hex(0x000000)}}, 0.2);
+}
+
 void paved_road(const Strip& st, double w) {
   const double x0 = w / 2 - 56, x1 = w / 2 + 56;
   cairo_rectangle(st.cr, x0, 0, x1 - x0, st.h);
@@ -214,7 +239,9 @@ void paint_stage2_backdrop(cairo_t* cr, const PaintCut& c) {
   const int k = c.index;
   const Strip st{cr, k * 120.0, static_cast<double>(c.h)};
   floor_base(st, c.w);
+  sand_drifts(st, c.w);
   paved_road(st, c.w);
+  rampart_shadow(st, c.w);
   scatter(st, c.w);
   dressing(st, c.w);
   ramparts(st, c.w);
