@@ -25,6 +25,7 @@ void paint_cut(cairo_t* cr, const PaintCut& c);
 // By topic (each in its own file).
 void paint_effect(cairo_t* cr, const PaintCut& c);
 void paint_bullet(cairo_t* cr, const PaintCut& c);
+void paint_stage_bullet(cairo_t* cr, const PaintCut& c);  // kinds 25..37, by the stage's band
 void paint_shot(cairo_t* cr, const PaintCut& c);    // shots, bombs, blasts
 void paint_enemy(cairo_t* cr, const PaintCut& c);   // enemies of every stage
 void paint_player(cairo_t* cr, const PaintCut& c);  // ship sets, companion, pods, ghost
