@@ -74,9 +74,12 @@ constexpr void add_walker_and_enemy_cuts(CutListBuilder<Capacity>& b) {
   b.row(t, bullet, 29, 1, 6, 302, 306, 33, 32, 32);  // trail puffs fading
   b.row(t, bullet, 9, 0, 4, 584, 302, 65, 64, 40);   // beam: 0, 1 muzzle glow; 2, 3 running
   b.row(t, bullet, 24, 0, 4, 584, 343, 65, 64, 40);  // warning beam
-  b.row(t, bullet, 25, 0, 2, 584, 384, 89, 88, 12);  // growing bar
-  b.row(t, bullet, 26, 0, 8, 457, 447, 25, 24, 72);  // leg column: 0..3 gathering, 4..7 pouring
-  b.row(t, bullet, 27, 0, 8, 658, 447, 25, 24, 72);  // leg column warning
+  // Bullets are stored pointing right and turned to their heading; these all point down.
+  b.row(t, bullet, 25, 0, 2, 762, 447, 13, 12, 88);  // growing bar, flat across the field
+  for (int f = 0; f < 8; ++f) {
+    b.add(t, bullet, 26, f, 457 + 73 * (f % 4), 447 + 25 * (f / 4), 72, 24);  // leg column: 0..3 gathering, 4..7 pouring
+    b.add(t, bullet, 27, f, 457 + 73 * (f % 4), 497 + 25 * (f / 4), 72, 24);  // leg column warning
+  }
 }
 
 consteval CutListBuilder<160> build_stage4_cuts() {
