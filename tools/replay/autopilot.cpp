@@ -88,6 +88,23 @@ void collect_bodies(const ObjectList& list, std::vector<Threat>& out) {
   }
 }
 
+// Ground that stops the ship: walls and blocks, touchable from layer 99. A wall's centre may lie
+// far outside the field while its boxes reach in, so each box is judged on its own.
+void collect_ground(std::vector<Threat>& out) {
+  for (const GameObject* o = ground_objects.first; o; o = o->next) {
+    if ((o->state != 1 && o->state != 2) || o->layer < 99) continue;
+    double vx = 0, vy = 0;
+    observed_speed(*o, vx, vy);
+    for (int i = 0; i < 4; ++i) {
+      if (o->box_w[i] <= 0 || o->box_h[i] <= 0) continue;
+      const double x = o->x / px + o->box_x[i], y = o->y / px + o->box_y[i];
+      if (std::abs(x) - o->box_w[i] > 250 || std::abs(y) - o->box_h[i] > 250) continue;
+      out.push_back(Threat{.x = x, .y = y, .vx = vx, .vy = vy, .hw = o->box_w[i] + 4.0, .hh = o->box_h[i] + 4.0,
+                           .rect = true});
+    }
+  }
+}
+
 void collect_bullets(const ObjectList& list, double radius, std::vector<Threat>& out) {
   std::map<const GameObject*, std::pair<double, int>> headings;  // summed segment heading, count
   for (const GameObject* o = list.first; o; o = o->next) {
@@ -238,6 +255,7 @@ int autopilot_input() {
   this_position.clear();
   collect_bodies(enemies, threats);
   collect_bodies(bosses, threats);
+  collect_ground(threats);
   last_position.swap(this_position);
   if (warp_timer > 0) return steer_warp_ghost(threats);
 
