@@ -267,11 +267,12 @@ void deckhouse(cairo_t* cr, const PaintCut& c) {
     set(cr, hex(0xffd98a));
     cairo_fill(cr);
   }
-  // the mast aft, the funnel on top
-  cairo_rectangle(cr, 16, 0, 8, 62);
-  shade_fill(cr, s4_steel_dark, 16, 0, 8, 62, 1.2, s4_outline);
-  cairo_rectangle(cr, 4, 40, 32, 5);
-  shade_fill(cr, s4_steel_dark, 4, 40, 32, 5, 1, s4_outline);
+  // a short radar mast aft, the funnel on top
+  cairo_rectangle(cr, 17, 0, 6, 40);
+  shade_fill(cr, s4_steel_dark, 17, 0, 6, 40, 1.2, s4_outline);
+  ellipse(cr, 20, 34, 14, 5);
+  shade_fill(cr, s4_steel, 6, 29, 28, 10, 1.2, s4_outline);
+  glow(cr, 20, 34, 4, hex(0x7ad8ff), 0.8);
   ellipse(cr, 20, -6, 16, 14);
   shade_fill(cr, s4_rust, 4, -20, 32, 28, 2, s4_outline);
   ellipse(cr, 20, -6, 9, 7);
