@@ -109,6 +109,7 @@ void reset_boss_state() {
   boss_signal = 0;
   boss_signal_y = 0;
   hull_spread = 0;
+  flash_level = 0;  // a game left during a flash must not start the next one white
   gauge_hp = {};
   gauge_hp_max = {};
 }

@@ -23,7 +23,7 @@ extern int boss_signal_y;
 // How far the stage-4 battleship's two hull halves stand apart (sub-pixels from the centre line).
 extern int hull_spread;
 
-void reset_boss_state();  // gauge and count, at every stage start and game start
+void reset_boss_state();  // gauge, count and flash, at every stage start and game start
 void update_bosses();
 
 // A boss-list object shot down or rammed to below zero: destroyed and scored like an enemy, but

@@ -329,6 +329,7 @@ bool start_up() {
   show_boot_logo();
   SetTransparentColour(255, 0, 255);
   load_start_up_images();
+  remove_save_leftovers();
   read_options();
   build_tables();
   int held = read_screen_input();
