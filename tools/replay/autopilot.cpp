@@ -130,13 +130,15 @@ double arm_turn(const std::vector<double>& last_arms, double heading) {
 }
 
 // Walls, blocks, bunkers and guns on the ground hurt the ship that flies into them; they scroll
-// with the ground, which their observed motion tells.
+// with the ground, which their observed motion tells. A small object is one rectangle round all
+// its boxes (the notches between a block's boxes are traps); a huge one, such as a side wall whose
+// centre lies far outside the field while its boxes reach in, is judged box by box.
 void collect_ground(std::vector<Threat>& out) {
+  constexpr double huge_px = 300;
   for (const GameObject* o = ground_objects.first; o; o = o->next) {
-    if ((o->state != 1 && o->state != 2) || o->layer <= 98 || !visible(*o)) continue;
+    if ((o->state != 1 && o->state != 2) || o->layer <= 98) continue;
     double vx = 0, vy = o->vy / px;
     observed_speed(*o, vx, vy);
-    // One rectangle round all its boxes: the notches between a block's boxes are traps.
     double lo_x = 1e9, hi_x = -1e9, lo_y = 1e9, hi_y = -1e9;
     for (int i = 0; i < 4; ++i) {
       if (o->box_w[i] <= 0 || o->box_h[i] <= 0) continue;
@@ -146,6 +148,17 @@ void collect_ground(std::vector<Threat>& out) {
       hi_y = std::max(hi_y, double(o->box_y[i] + o->box_h[i]));
     }
     if (lo_x > hi_x) continue;
+    if (hi_x - lo_x > huge_px || hi_y - lo_y > huge_px) {
+      for (int i = 0; i < 4; ++i) {
+        if (o->box_w[i] <= 0 || o->box_h[i] <= 0) continue;
+        const double x = o->x / px + o->box_x[i], y = o->y / px + o->box_y[i];
+        if (std::abs(x) - o->box_w[i] > 250 || std::abs(y) - o->box_h[i] > 250) continue;
+        out.push_back(Threat{.x = x, .y = y, .vx = vx, .vy = vy, .hw = o->box_w[i] + 4.0, .hh = o->box_h[i] + 4.0,
+                             .rect = true, .solid = true});
+      }
+      continue;
+    }
+    if (!visible(*o)) continue;
     // A falling mine brakes low on the field and bursts there into a wide blast.
     if (stage == 2 && o->kind == 7 && o->y / px > 60)
       out.push_back(Threat{.x = o->x / px, .y = 225, .vx = 0, .vy = 0, .hw = 100, .hh = 100});
