@@ -147,6 +147,7 @@ void reset_stage_clock() {
   scroll_speed = 0;
   layer_speed = 0;
   ground_speed = 0;
+  glow_phase = 0;  // the full-shield glow restarts with each stage, so a replay starts as it was recorded
 }
 
 void reset_score_tint() { score_tint = tint_colours[0]; }
