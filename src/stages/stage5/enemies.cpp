@@ -242,7 +242,7 @@ void run_carrier(GameObject& e) {
       e.angle2 = 256;
     }
   } else if (e.reg6 == 2) {
-    if (mod(e.age, 4) == 0 && e.speed < 40) e.speed += 1;
+    if (on_even_age(e) && e.speed < 40) e.speed += 1;
   } else {
     stop_and_go(e, 12, 2, 900);
   }
