@@ -1,5 +1,5 @@
-// bench: simulated frames per second. Two scenes: a whole stage-1 game replayed (recorded first by
-// the autopilot), and a crowded field kept topped up with bullets and enemies. Each runs with the
+// bench: simulated frames per second. Three scenes: a whole stage-1 game and the whole of stage 5
+// replayed (each recorded first by the autopilot), and a crowded field kept topped up with bullets and enemies. Each runs with the
 // headless platform's draw calls discarded, then recorded (what a renderer's call volume costs).
 #include <algorithm>
 #include <chrono>
@@ -53,10 +53,10 @@ struct Figure {
   double seconds;
 };
 
-Figure time_replay(bool drawing) {
+Figure time_replay(bool drawing, int game_difficulty = 1, int only_stage = 0) {
   headless::set_logging(drawing);
   auto t = std::chrono::steady_clock::now();
-  GameSummary s = play_game(Replay, 1, 1, drawing ? keep_logging_bounded : nullptr);
+  GameSummary s = play_game(Replay, game_difficulty, 1, drawing ? keep_logging_bounded : nullptr, nullptr, only_stage);
   return Figure{s.frames, seconds_since(t)};
 }
 
@@ -84,6 +84,13 @@ int bench(long frames) {
   headless::set_keyboard(0);
   print("stage-1 replay", "no-draw", time_replay(false));
   print("stage-1 replay", "draw-log", time_replay(true));
+  // Stage 5, the densest stage: ground works, carriers, bouncers and both bosses, on easy.
+  seed_autopilot(2);
+  GameSummary foundry = play_game(Normal, 0, 5, autopilot_frame, nullptr, 5);
+  std::printf("recorded stage-5 game: %s\n", summary_json(foundry).c_str());
+  headless::set_keyboard(0);
+  print("stage-5 replay", "no-draw", time_replay(false, 0, 5));
+  print("stage-5 replay", "draw-log", time_replay(true, 0, 5));
   print("crowd (800 bullets, 60 foes)", "no-draw", time_crowd(frames, false));
   print("crowd (800 bullets, 60 foes)", "draw-log", time_crowd(frames, true));
   return 0;
