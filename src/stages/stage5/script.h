@@ -92,8 +92,8 @@ inline constexpr StageScript stage5_script = make_script({
     {1125, -200, -300, 128, 186},
     {5125, 200, -300, 384, 187},
     {101, 0, -300, 256, 190},
-    // Walls of blocks and crates; darts through the gaps.
-    {201, 0, -300, 3, 194},
+    // Blocks at the edges and regrowing crates; darts through the gaps.
+    {201, 0, -300, 19, 194},
     {101, -300, -100, 0, 196},
     {101, 300, -100, 512, 196},
     {201, 0, -300, 16, 206},
@@ -118,8 +118,8 @@ inline constexpr StageScript stage5_script = make_script({
     {204, 160, -300, 0, 248},
     {101, -200, -300, 256, 250},
     {101, 200, -300, 256, 250},
-    // Block gauntlet with a narrow middle.
-    {201, 0, -300, 4, 256},
+    // A block gauntlet: darts and homers between the blocks.
+    {201, 0, -300, 9, 256},
     {101, 0, -300, 256, 258},
     {104, -220, -300, 256, 262},
     {104, 220, -300, 256, 262},
@@ -138,12 +138,12 @@ inline constexpr StageScript stage5_script = make_script({
     {101, -300, -150, 0, 292},
     {101, 300, -150, 512, 292},
     {101, 0, -300, 256, 296},
-    // Time bombs by the column; homers keep the ship moving.
+    // Time bombs and blocks; homers keep the ship moving.
     {201, 0, -300, 12, 298},
-    {201, 0, -300, 13, 302},
+    {201, 0, -300, 20, 302},
     {104, -200, -300, 256, 304},
     {104, 200, -300, 256, 304},
-    {201, 0, -300, 14, 308},
+    {201, 0, -300, 17, 308},
     // Droppers and bouncers together.
     {109, 0, -300, 0, 312},
     {1125, -200, -300, 128, 314},
@@ -191,7 +191,7 @@ inline constexpr StageScript stage5_script = make_script({
     // Carrier C pairs hold both halves of the field.
     {124, -160, -300, 256, 10053},
     {124, 160, -300, 256, 10053},
-    {201, 0, -300, 0, 10055},
+    {201, 0, -300, 15, 10055},
     {2124, -120, -300, 256, 10058},
     {4124, 120, -300, 256, 10058},
     // Bouncers and darts from the sides.
@@ -244,7 +244,7 @@ inline constexpr StageScript stage5_script = make_script({
     {113, 0, -300, 0, 10130},
     {101, -200, -300, 256, 10132},
     {101, 200, -300, 256, 10132},
-    {201, 0, -300, 6, 10135},
+    {201, 0, -300, 16, 10135},
     {3120, 0, -380, 256, 10138},
     // Block gauntlet, darts between the walls.
     {201, 0, -300, 9, 10142},
@@ -261,8 +261,8 @@ inline constexpr StageScript stage5_script = make_script({
     {1125, -220, -300, 128, 10160},
     {5125, 220, -300, 384, 10160},
     {3125, 0, -300, 384, 10162},
-    // Time bombs by the column, carriers C above.
-    {201, 0, -300, 13, 10166},
+    // Blocks and bombs, carriers C above.
+    {201, 0, -300, 19, 10166},
     {2124, -120, -300, 256, 10168},
     {4124, 120, -300, 256, 10168},
     {201, 0, -300, 14, 10172},
@@ -291,7 +291,7 @@ inline constexpr StageScript stage5_script = make_script({
     {109, 0, -300, 0, 10218},
     // A last shield and a bomb carrier, then quiet.
     {113, 0, -300, 0, 10228},
-    {102, -140, -300, 768, 10232},
+    {102, -140, -300, 256, 10232},
     {201, 0, -300, 17, 10236},
     {205, -120, -300, 0, 10240},
     {205, 120, -300, 0, 10240},
