@@ -105,6 +105,7 @@ void update_score_mult(GameObject& o) {
 void reset_boss_state() {
   boss_count = 0;
   boss_signal = 0;
+  flash_level = 0;  // a game left during a flash must not start the next one white
   gauge_hp = {};
   gauge_hp_max = {};
 }

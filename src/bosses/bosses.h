@@ -20,7 +20,7 @@ extern int bounce_wall_right;
 // Signal of the stage-2 and final bosses; the final boss turns it to sweep its twin spirals.
 extern int boss_signal;
 
-void reset_boss_state();  // gauge and count, at every stage start and game start
+void reset_boss_state();  // gauge, count and flash, at every stage start and game start
 void update_bosses();
 
 // A boss-list object shot down or rammed to below zero: destroyed and scored like an enemy, but
