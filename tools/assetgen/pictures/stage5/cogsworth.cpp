@@ -20,7 +20,7 @@ void steam(cairo_t* cr, double x, double y) {
 }
 
 void portrait(cairo_t* cr) {
-  const double cx = 160, hy = 146;
+  const double cx = 160, hy = 186;  // keeps the hat below the speech window
   // shoulders, shirt and the leather apron
   cairo_move_to(cr, cx - 40, hy + 70);
   cairo_curve_to(cr, cx - 120, hy + 80, cx - 140, hy + 140, cx - 145, hy + 277);
