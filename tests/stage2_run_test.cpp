@@ -133,13 +133,14 @@ TEST_F(Stage2Run, NormalGameFliesOnFromStageOneThroughStageTwo) {
 
 TEST_F(Stage2Run, AutopilotStageTwoPlaysBackFrameForFrame) {
   watch.keep_ship_alive = false;
-  GameSummary recorded = fly(0, 2, 2, 2);
+  GameSummary recorded = fly(0, 3, 2, 2);
   std::vector<std::uint64_t> recorded_hashes = watch.hashes;
   ASSERT_GT(recorded.frames, 1000);
   watch = Watch{};
   watch.steer = watch.keep_ship_alive = false;
   GameSummary played = play_game(Replay, 0, 2, watch_frame, nullptr, 2);
   EXPECT_EQ(played.score, recorded.score);
+  EXPECT_EQ(played.hash, recorded.hash) << "the summary is taken before the clear's end rules";
   ASSERT_EQ(watch.hashes.size(), recorded_hashes.size());
   // The frame that clears the stage is left out: a first clear in normal play draws a costume
   // prize from the generator, which a playback does not.
