@@ -26,8 +26,6 @@ inline constexpr int stage3_left_hatch_image = stage3::left_hatch_image;
 inline constexpr int stage3_right_hatch_image = stage3::right_hatch_image;
 inline constexpr int stage3_gun_barrel_image = stage3::gun_barrel_image;
 
-// Sheets whose pictures are fully opaque, so the baker may store them in 256 colours.
-inline constexpr const char* stage3_opaque_sheets[] = {stage3_sheet::background};
 
 namespace stage3_detail {
 

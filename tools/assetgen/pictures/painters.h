@@ -40,8 +40,6 @@ void paint_scene(cairo_t* cr, const PaintCut& c);     // front-end pictures
 // the topical painters above through paint_topical.
 void paint_topical(cairo_t* cr, const PaintCut& c);
 int stage_owning(const char* file);  // 1..6, or 0 for files shared by several stages or none
-// A stage sheet its stage lists as fully opaque (it may be stored in 256 colours).
-bool stage_sheet_is_opaque(const char* file);
 void paint_stage1(cairo_t* cr, const PaintCut& c);
 void paint_stage2(cairo_t* cr, const PaintCut& c);
 void paint_stage3(cairo_t* cr, const PaintCut& c);

@@ -181,13 +181,6 @@ void write_contact_sheet(const SheetJob& job, cairo_surface_t* sheet, const std:
   cairo_surface_destroy(s);
 }
 
-// Background strip columns are large and opaque: a 256-colour sheet keeps them small.
-bool is_background_column(const SheetJob& job) {
-  return !job.cuts.empty() && std::all_of(job.cuts.begin(), job.cuts.end(), [](const PaintCut& c) {
-    return c.table == ImageTable::background_strip;
-  });
-}
-
 std::filesystem::path output_path(const std::filesystem::path& dir, const std::string& file) {
   std::string name = file.rfind("data/", 0) == 0 ? file.substr(5) : file;
   return dir / name;
@@ -209,8 +202,9 @@ bool bake_pictures(const std::filesystem::path& data_dir, const std::filesystem:
       const SheetJob& job = jobs[i];
       cairo_surface_t* sheet = paint_sheet(job);
       std::filesystem::path out = output_path(data_dir, job.file);
-      bool written = (wants_indexed_colour(job.file.c_str()) || stage_sheet_is_opaque(job.file.c_str()) ||
-                      is_background_column(job)) &&
+      // Story pictures and a stage's own sheets go to 256 colours when they have no soft edges
+      // (the writer refuses partial transparency, and the sheet is then written in full colour).
+      bool written = (wants_indexed_colour(job.file.c_str()) || stage_owning(job.file.c_str()) >= 1) &&
                      write_indexed_bmp(out, straight_pixels(sheet));
       if (!written && !write_sheet(out, sheet)) {
         std::lock_guard<std::mutex> lock(log);
