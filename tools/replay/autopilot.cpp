@@ -10,7 +10,7 @@
 
 #include "objects/object.h"
 #include "player/player.h"
-#include "shell/input.h"
+#include "services/input.h"
 
 namespace tav::companion {
 namespace {
