@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/sound.h"
+#include "services/sound.h"
 
 namespace tav {
 namespace {

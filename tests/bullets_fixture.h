@@ -10,7 +10,7 @@
 #include "objects/object.h"
 #include "player/player.h"
 #include "player/shots.h"
-#include "shell/shell.h"
+#include "services/run_state.h"
 #include "stage/stage.h"
 
 namespace tav::bullet_test {

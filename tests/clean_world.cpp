@@ -17,10 +17,10 @@
 #include "scenes/menu_input.h"
 #include "scenes/stage_setup.h"
 #include "scenes/title.h"
-#include "shell/graphics.h"
-#include "shell/input.h"
+#include "services/graphics.h"
+#include "services/input.h"
 #include "shell/shell.h"
-#include "shell/sound.h"
+#include "services/sound.h"
 #include "stage/stage.h"
 
 namespace tav::testing {

@@ -14,10 +14,10 @@
 #include "player/shots.h"
 #include "scenes/scenes.h"
 #include "scenes/stage_setup.h"
-#include "shell/graphics.h"
-#include "shell/input.h"
+#include "services/graphics.h"
+#include "services/input.h"
 #include "shell/shell.h"
-#include "shell/sound.h"
+#include "services/sound.h"
 #include "stage/stage.h"
 
 namespace tav {

@@ -14,11 +14,11 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "replay/runner.h"
-#include "shell/comforts.h"
-#include "shell/input.h"
-#include "shell/key_binding.h"
-#include "shell/shell.h"
-#include "shell/sound.h"
+#include "services/comforts.h"
+#include "services/input.h"
+#include "services/key_binding.h"
+#include "services/run_state.h"
+#include "services/sound.h"
 
 namespace tav {
 namespace {

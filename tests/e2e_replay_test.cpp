@@ -13,8 +13,8 @@
 #include "player/player.h"
 #include "replay/autopilot.h"
 #include "replay/runner.h"
-#include "shell/input.h"
-#include "shell/shell.h"
+#include "services/input.h"
+#include "services/run_state.h"
 #include "stage/stage.h"
 #include "test_dirs.h"
 

@@ -16,7 +16,7 @@
 #include "player/player.h"
 #include "replay/autopilot.h"
 #include "replay/runner.h"
-#include "shell/input.h"
+#include "services/input.h"
 #include "shell/shell.h"
 #include "test_dirs.h"
 

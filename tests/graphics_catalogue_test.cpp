@@ -16,7 +16,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "scenes/stage_cuts.h"
-#include "shell/graphics.h"
+#include "services/graphics.h"
 
 namespace tav {
 namespace {

@@ -4,9 +4,9 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/input.h"
-#include "shell/shell.h"
-#include "shell/sound.h"
+#include "services/input.h"
+#include "services/run_state.h"
+#include "services/sound.h"
 
 namespace tav {
 namespace {
@@ -119,7 +119,6 @@ TEST(FrameEnd, ClosedWindowStopsEverythingWithoutPresenting) {
   EXPECT_EQ(window_closed, 1);
   EXPECT_EQ(quit_requested, 1);
   EXPECT_EQ(stage_over, 1);
-  EXPECT_EQ(death_timer, 1);
   EXPECT_EQ(stage, 0);
   EXPECT_EQ(headless::flip_count(), 0);
 }

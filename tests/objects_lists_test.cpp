@@ -7,7 +7,7 @@
 #include "objects/object.h"
 #include "objects/state_hash.h"
 #include "player/player.h"
-#include "shell/shell.h"
+#include "services/run_state.h"
 #include "stage/stage.h"
 
 namespace tav {

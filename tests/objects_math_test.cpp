@@ -3,7 +3,7 @@
 
 #include "objects/fixed_math.h"
 #include "player/player.h"
-#include "shell/shell.h"
+#include "services/run_state.h"
 
 namespace tav {
 namespace {

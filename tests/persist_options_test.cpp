@@ -4,7 +4,7 @@
 #include "persist/persist.h"
 #include "persist/safe_file.h"
 #include "persist_fixture.h"
-#include "shell/shell.h"
+#include "services/run_state.h"
 
 namespace tav {
 namespace {

@@ -6,8 +6,8 @@
 #include "persist/replay_files.h"
 #include "persist_fixture.h"
 #include "player/player.h"
-#include "shell/input.h"
-#include "shell/shell.h"
+#include "services/input.h"
+#include "services/run_state.h"
 
 namespace tav {
 namespace {

@@ -10,8 +10,8 @@
 #include "player/player.h"
 #include "player/shots_items.h"
 #include "player/weapons.h"
-#include "shell/input.h"
-#include "shell/shell.h"
+#include "services/input.h"
+#include "services/run_state.h"
 
 namespace tav {
 

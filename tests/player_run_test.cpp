@@ -11,7 +11,7 @@
 #include "platform/headless/headless.h"
 #include "player/player.h"
 #include "player/shots_items.h"
-#include "shell/input.h"
+#include "services/input.h"
 #include "shell/shell.h"
 #include "stage/stage.h"
 

@@ -2,8 +2,8 @@
 // side, advancing on a fresh press or after 200 frames, the end clearing both flags, and stage 6's
 // turn at line 9.
 #include "present_fixture.h"
-#include "shell/input.h"
-#include "shell/sound.h"
+#include "services/input.h"
+#include "services/sound.h"
 
 namespace tav {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/platform.h"
 #include "present/draw_steps.h"
 #include "present_fixture.h"
-#include "shell/sound.h"
+#include "services/sound.h"
 
 namespace tav {
 namespace {

@@ -15,8 +15,8 @@
 #include "player/shots.h"
 #include "present/dialogue.h"
 #include "present/present.h"
-#include "shell/graphics.h"
-#include "shell/shell.h"
+#include "services/graphics.h"
+#include "services/run_state.h"
 #include "stage/stage.h"
 #include "test_dirs.h"
 

@@ -12,7 +12,7 @@
 #include "scenes/scenes.h"
 #include "scenes/stage_cuts.h"
 #include "scenes/stage_setup.h"
-#include "shell/graphics.h"
+#include "services/graphics.h"
 #include "test_dirs.h"
 
 namespace tav {

@@ -5,7 +5,7 @@
 
 #include "platform/headless/headless.h"
 #include "present/text.h"
-#include "shell/graphics.h"
+#include "services/graphics.h"
 
 namespace tav {
 namespace {

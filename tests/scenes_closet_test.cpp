@@ -2,7 +2,7 @@
 // the stored choice.
 #include "scenes/closet.h"
 #include "scenes_fixture.h"
-#include "shell/shell.h"
+#include "services/run_state.h"
 
 namespace tav {
 namespace {

@@ -15,8 +15,8 @@
 #include "scenes/results_cuts.h"
 #include "scenes/roulette_cuts.h"
 #include "scenes/title_cuts.h"
-#include "shell/graphics.h"
-#include "shell/sound.h"
+#include "services/graphics.h"
+#include "services/sound.h"
 
 namespace tav::testing {
 

@@ -8,7 +8,7 @@
 #include "persist/persist.h"
 #include "player/player.h"
 #include "scenes_fixture.h"
-#include "shell/input.h"
+#include "services/input.h"
 #include "shell/shell.h"
 
 namespace tav {

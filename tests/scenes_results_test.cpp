@@ -6,8 +6,8 @@
 #include "player/player.h"
 #include "scenes/scenes.h"
 #include "scenes_fixture.h"
-#include "shell/input.h"
-#include "shell/shell.h"
+#include "services/input.h"
+#include "services/run_state.h"
 
 namespace tav {
 namespace {

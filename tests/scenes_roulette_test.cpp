@@ -2,8 +2,8 @@
 // skips, and nothing at all outside normal play.
 #include "scenes/scenes.h"
 #include "scenes_fixture.h"
-#include "shell/input.h"
-#include "shell/shell.h"
+#include "services/input.h"
+#include "services/run_state.h"
 
 namespace tav {
 namespace {

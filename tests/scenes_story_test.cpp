@@ -12,9 +12,9 @@
 #include "scenes/story_pages.h"
 #include "scenes/story_player.h"
 #include "scenes_fixture.h"
-#include "shell/input.h"
+#include "services/input.h"
 #include "shell/shell.h"
-#include "shell/sound.h"
+#include "services/sound.h"
 
 namespace tav {
 namespace {

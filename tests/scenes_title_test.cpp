@@ -5,8 +5,8 @@
 #include "scenes/scenes.h"
 #include "scenes/title.h"
 #include "scenes_fixture.h"
-#include "shell/input.h"
-#include "shell/shell.h"
+#include "services/input.h"
+#include "services/run_state.h"
 
 namespace tav {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/input.h"
+#include "services/input.h"
 #include "shell/shell.h"
 #include "stage/stage.h"
 

@@ -3,9 +3,9 @@
 
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "shell/input.h"
-#include "shell/shell.h"
-#include "shell/sound.h"
+#include "services/input.h"
+#include "services/run_state.h"
+#include "services/sound.h"
 #include "test_dirs.h"
 
 namespace tav {

@@ -15,7 +15,7 @@
 #include "present/dialogue.h"
 #include "replay/autopilot.h"
 #include "replay/runner.h"
-#include "shell/input.h"
+#include "services/input.h"
 #include "shell/shell.h"
 #include "stage/stage.h"
 #include "stages/stage2/mid_boss.h"

@@ -13,7 +13,7 @@
 #include "player/player.h"
 #include "replay/autopilot.h"
 #include "replay/runner.h"
-#include "shell/input.h"
+#include "services/input.h"
 #include "shell/shell.h"
 #include "stage/stage.h"
 

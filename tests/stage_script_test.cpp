@@ -10,7 +10,7 @@
 #include "bosses/bosses.h"
 #include "objects/effects.h"
 #include "present/present.h"
-#include "shell/input.h"
+#include "services/input.h"
 #include "stage/enemy_kinds.h"
 #include "stage/stage_script.h"
 #include "stage_fixture.h"

@@ -10,8 +10,8 @@
 #include "objects/hit_test.h"
 #include "objects/object.h"
 #include "player/player.h"
-#include "shell/shell.h"
-#include "shell/sound.h"
+#include "services/run_state.h"
+#include "services/sound.h"
 #include "stage/stage.h"
 
 namespace tav {

@@ -6,7 +6,7 @@
 #include "bullets/bullet_kinds.h"
 #include "bullets/bullets.h"
 #include "objects/fixed_math.h"
-#include "shell/sound.h"
+#include "services/sound.h"
 
 namespace tav {
 

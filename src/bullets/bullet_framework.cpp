@@ -10,7 +10,7 @@
 #include "objects/fixed_math.h"
 #include "objects/hit_test.h"
 #include "player/player.h"
-#include "shell/shell.h"
+#include "services/run_state.h"
 #include "stage/stage.h"
 
 namespace tav {

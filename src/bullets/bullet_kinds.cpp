@@ -5,8 +5,8 @@
 
 #include "bullets/bullet_kinds.h"
 #include "objects/fixed_math.h"
-#include "shell/shell.h"
-#include "shell/sound.h"
+#include "services/run_state.h"
+#include "services/sound.h"
 #include "stage/stage.h"
 
 namespace tav::bullet_internal {

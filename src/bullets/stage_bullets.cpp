@@ -8,7 +8,7 @@
 #include "bullets/bullet_kinds.h"
 #include "objects/fixed_math.h"
 #include "player/player.h"
-#include "shell/shell.h"
+#include "services/run_state.h"
 
 namespace tav::bullet_internal {
 

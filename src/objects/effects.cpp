@@ -2,7 +2,7 @@
 #include "objects/effects.h"
 
 #include "objects/fixed_math.h"
-#include "shell/sound.h"
+#include "services/sound.h"
 #include "stage/stage.h"
 
 namespace tav {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "player/player.h"
-#include "shell/shell.h"
+#include "services/run_state.h"
 
 namespace tav {
 

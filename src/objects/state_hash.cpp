@@ -5,7 +5,7 @@
 #include "bosses/bosses.h"
 #include "objects/fixed_math.h"
 #include "player/player.h"
-#include "shell/shell.h"
+#include "services/run_state.h"
 #include "stage/stage.h"
 
 namespace tav {

@@ -7,7 +7,7 @@
 #include "objects/fixed_math.h"
 #include "persist/persist.h"
 #include "persist/safe_file.h"
-#include "shell/shell.h"
+#include "services/run_state.h"
 
 namespace tav {
 

@@ -9,8 +9,8 @@
 
 #include "persist/safe_file.h"
 #include "player/player.h"
-#include "shell/input.h"
-#include "shell/shell.h"
+#include "services/input.h"
+#include "services/run_state.h"
 
 namespace tav {
 

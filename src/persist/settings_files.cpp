@@ -7,8 +7,8 @@
 
 #include "persist/persist.h"
 #include "persist/safe_file.h"
-#include "shell/key_binding.h"
-#include "shell/sound.h"
+#include "services/key_binding.h"
+#include "services/sound.h"
 
 namespace tav {
 

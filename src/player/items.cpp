@@ -10,8 +10,8 @@
 #include "player/player_sounds.h"
 #include "player/shots_items.h"
 #include "player/weapons.h"
-#include "shell/shell.h"
-#include "shell/sound.h"
+#include "services/run_state.h"
+#include "services/sound.h"
 #include "stage/stage.h"
 
 namespace tav {

@@ -7,8 +7,8 @@
 #include "objects/fixed_math.h"
 #include "player/player.h"
 #include "player/weapons.h"
-#include "shell/input.h"
-#include "shell/shell.h"
+#include "services/input.h"
+#include "services/run_state.h"
 #include "stage/stage.h"
 
 namespace tav {

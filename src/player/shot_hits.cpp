@@ -8,7 +8,7 @@
 #include "objects/object.h"
 #include "player/player_sounds.h"
 #include "player/shots.h"
-#include "shell/sound.h"
+#include "services/sound.h"
 #include "stage/ground_objects.h"
 #include "stage/stage.h"
 

@@ -11,7 +11,7 @@
 #include "player/player_sounds.h"
 #include "player/shots.h"
 #include "player/weapons.h"
-#include "shell/sound.h"
+#include "services/sound.h"
 
 namespace tav {
 

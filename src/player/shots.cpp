@@ -5,7 +5,7 @@
 #include "objects/fixed_math.h"
 #include "player/player_sounds.h"
 #include "player/weapons.h"
-#include "shell/sound.h"
+#include "services/sound.h"
 
 namespace tav {
 

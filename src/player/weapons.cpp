@@ -11,7 +11,7 @@
 #include "objects/object.h"
 #include "player/player.h"
 #include "player/shots.h"
-#include "shell/input.h"
+#include "services/input.h"
 
 namespace tav {
 

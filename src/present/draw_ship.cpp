@@ -8,9 +8,9 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "present/draw_steps.h"
-#include "shell/graphics.h"
-#include "shell/shell.h"
-#include "shell/sound.h"
+#include "services/graphics.h"
+#include "services/run_state.h"
+#include "services/sound.h"
 
 namespace tav::draw {
 

@@ -9,7 +9,7 @@
 #include "present/draw_steps.h"
 #include "present/present.h"
 #include "present/text.h"
-#include "shell/shell.h"
+#include "services/run_state.h"
 #include "stage/stage.h"
 
 namespace tav {

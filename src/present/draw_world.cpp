@@ -10,9 +10,9 @@
 #include "player/shots.h"
 #include "present/draw_steps.h"
 #include "present/present.h"
-#include "shell/graphics.h"
-#include "shell/shell.h"
-#include "shell/sound.h"
+#include "services/graphics.h"
+#include "services/run_state.h"
+#include "services/sound.h"
 #include "stage/stage.h"
 
 namespace tav::draw {

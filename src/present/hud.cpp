@@ -12,8 +12,8 @@
 #include "present/present.h"
 #include "present/text.h"
 #include "scenes/stage_setup.h"
-#include "shell/graphics.h"
-#include "shell/shell.h"
+#include "services/graphics.h"
+#include "services/run_state.h"
 #include "stage/stage.h"
 
 namespace tav::draw {

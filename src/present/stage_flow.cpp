@@ -7,8 +7,8 @@
 #include "player/player.h"
 #include "present/draw_steps.h"
 #include "present/text.h"
-#include "shell/shell.h"
-#include "shell/sound.h"
+#include "services/run_state.h"
+#include "services/sound.h"
 #include "stage/stage.h"
 
 namespace tav::draw {

@@ -1,7 +1,7 @@
 #include "present/text.h"
 
 #include "platform/platform.h"
-#include "shell/graphics.h"
+#include "services/graphics.h"
 
 namespace tav {
 

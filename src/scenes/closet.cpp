@@ -4,9 +4,9 @@
 
 #include "persist/persist.h"
 #include "platform/platform.h"
-#include "shell/graphics.h"
-#include "shell/shell.h"
-#include "shell/sound.h"
+#include "services/graphics.h"
+#include "services/run_state.h"
+#include "services/sound.h"
 
 namespace tav {
 

@@ -9,10 +9,10 @@
 #include "scenes/scenes.h"
 #include "scenes/story_pages.h"
 #include "scenes/story_player.h"
-#include "shell/graphics.h"
-#include "shell/input.h"
-#include "shell/shell.h"
-#include "shell/sound.h"
+#include "services/graphics.h"
+#include "services/input.h"
+#include "services/run_state.h"
+#include "services/sound.h"
 
 namespace tav {
 

@@ -4,9 +4,9 @@
 #include "scenes/ending_cuts.h"
 #include "scenes/scene_pictures.h"
 #include "scenes/scenes.h"
-#include "shell/input.h"
-#include "shell/shell.h"
-#include "shell/sound.h"
+#include "services/input.h"
+#include "services/run_state.h"
+#include "services/sound.h"
 
 namespace tav {
 

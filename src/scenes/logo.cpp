@@ -3,9 +3,9 @@
 #include "platform/platform.h"
 #include "scenes/scenes.h"
 #include "scenes/title_cuts.h"
-#include "shell/input.h"
-#include "shell/shell.h"
-#include "shell/sound.h"
+#include "services/input.h"
+#include "services/run_state.h"
+#include "services/sound.h"
 
 namespace tav {
 

@@ -1,7 +1,7 @@
 #include "scenes/menu_input.h"
 
-#include "shell/input.h"
-#include "shell/shell.h"
+#include "services/input.h"
+#include "services/run_state.h"
 
 namespace tav {
 

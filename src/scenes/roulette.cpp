@@ -11,10 +11,10 @@
 #include "scenes/scene_pictures.h"
 #include "scenes/scenes.h"
 #include "scenes/title_cuts.h"
-#include "shell/graphics.h"
-#include "shell/input.h"
-#include "shell/shell.h"
-#include "shell/sound.h"
+#include "services/graphics.h"
+#include "services/input.h"
+#include "services/run_state.h"
+#include "services/sound.h"
 
 namespace tav {
 

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "shell/graphics_cuts.h"
+#include "services/graphics_cuts.h"
 
 namespace tav {
 

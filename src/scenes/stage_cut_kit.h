@@ -6,7 +6,7 @@
 #include <array>
 #include <span>
 
-#include "shell/graphics_cuts.h"
+#include "services/graphics_cuts.h"
 
 namespace tav {
 

@@ -8,7 +8,7 @@
 #include "platform/platform.h"
 #include "scenes/scenes.h"
 #include "scenes/stage_cuts.h"
-#include "shell/graphics.h"
+#include "services/graphics.h"
 
 namespace tav {
 

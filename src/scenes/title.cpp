@@ -17,10 +17,10 @@
 #include "scenes/scenes.h"
 #include "scenes/title_cuts.h"
 #include "persist/settings_files.h"
-#include "shell/input.h"
-#include "shell/key_binding.h"
-#include "shell/shell.h"
-#include "shell/sound.h"
+#include "services/input.h"
+#include "services/key_binding.h"
+#include "services/run_state.h"
+#include "services/sound.h"
 #include "stage/stage.h"
 
 namespace tav {

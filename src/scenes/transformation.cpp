@@ -7,9 +7,9 @@
 #include "scenes/scenes.h"
 #include "scenes/story_cuts.h"
 #include "scenes/story_player.h"
-#include "shell/input.h"
-#include "shell/shell.h"
-#include "shell/sound.h"
+#include "services/input.h"
+#include "services/run_state.h"
+#include "services/sound.h"
 
 namespace tav {
 

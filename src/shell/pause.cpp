@@ -2,8 +2,8 @@
 
 #include "platform/platform.h"
 #include "present/text.h"
-#include "shell/comforts.h"
-#include "shell/input.h"
+#include "services/comforts.h"
+#include "services/input.h"
 #include "shell/shell.h"
 
 namespace tav {

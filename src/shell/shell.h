@@ -1,39 +1,11 @@
 // The shell: start-up, the screen cycle, the stage loop with its fixed frame order, saving, shut-down.
-// Owns the shell globals and the persistent progress kept in memory for the whole run.
+// The top layer: it calls into every module. The run's globals it moves along (stage, play mode,
+// the end flags, the progress) are declared below the modules, in services/run_state.h.
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include "services/run_state.h"
 
 namespace tav {
-
-enum PlayMode : int { Normal = 0, Replay = 1, Practice = 2, Demo = 3 };
-
-extern int stage;          // 1..6 while playing; 0 = no further stage
-extern int play_mode;      // PlayMode
-extern int difficulty;     // 0 easy, 1 normal, 2 hard, 3 insane (set by the title menu)
-extern int stage_over;
-extern int game_result;    // 0 none, 1 over, 2 completed
-extern int clear_count;
-extern int quit_requested;
-extern int window_closed;
-extern std::uint8_t escape_request;
-extern std::uint8_t skip_request;
-extern int fire_latch;
-extern int playback_latch;
-extern int companion_x, companion_y;
-extern int shock_ring_x, shock_ring_y, shock_ring_radius;
-extern int nearest_bullet_px;
-extern int hit_count;      // hits taken in this game; cleared by the title
-
-// Persistent progress (file forms in persist/options).
-extern std::array<int, 4> high_score;
-extern std::array<int, 4> practice_limit;
-extern std::array<std::uint8_t, 20> costume_owned;
-extern std::array<std::int16_t, 2> costume_new;
-extern std::array<std::int16_t, 4> costume_choice;
-extern std::array<std::int16_t, 4> furthest_stage;
-extern std::int16_t keyboard_only;
 
 // Returns false when the platform could not start (exit code -1).
 bool start_up();

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "objects/fixed_math.h"
-#include "shell/shell.h"
+#include "services/run_state.h"
 #include "stage/common_behaviours.h"
 #include "stage/enemy_rules.h"
 

@@ -8,7 +8,7 @@
 #include "objects/fixed_math.h"
 #include "player/player.h"
 #include "present/present.h"
-#include "shell/shell.h"
+#include "services/run_state.h"
 #include "stage/common_behaviours.h"
 #include "stage/enemy_rules.h"
 #include "stage/stage.h"

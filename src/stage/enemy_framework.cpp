@@ -8,8 +8,8 @@
 #include "objects/object.h"
 #include "objects/hit_test.h"
 #include "player/player.h"
-#include "shell/shell.h"
-#include "shell/sound.h"
+#include "services/run_state.h"
+#include "services/sound.h"
 #include "stage/enemy_kinds.h"
 #include "stage/stage.h"
 

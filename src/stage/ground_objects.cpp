@@ -4,8 +4,8 @@
 #include "objects/object.h"
 #include "player/player.h"
 #include "player/player_sounds.h"
-#include "shell/shell.h"
-#include "shell/sound.h"
+#include "services/run_state.h"
+#include "services/sound.h"
 #include "stage/stage.h"
 
 namespace tav {

@@ -7,7 +7,7 @@
 #include "objects/fixed_math.h"
 #include "objects/object.h"
 #include "player/player.h"
-#include "shell/shell.h"
+#include "services/run_state.h"
 #include "stage/stage.h"
 #include "stage/stage_script.h"
 

@@ -9,7 +9,7 @@
 #include "persist/replay_files.h"
 #include "platform/platform.h"
 #include "replay/runner.h"
-#include "shell/shell.h"
+#include "services/run_state.h"
 
 namespace tav::companion {
 namespace {

@@ -12,7 +12,7 @@
 #include "objects/object.h"
 #include "player/player.h"
 #include "shell/shell.h"
-#include "shell/input.h"
+#include "services/input.h"
 #include "shell/shell.h"
 #include "stage/stage.h"
 

@@ -20,8 +20,8 @@
 #include "platform/headless/headless.h"
 #include "replay/autopilot.h"
 #include "replay/runner.h"
-#include "shell/input.h"
-#include "shell/shell.h"
+#include "services/input.h"
+#include "services/run_state.h"
 
 namespace tav::companion {
 namespace {

@@ -6,10 +6,10 @@
 #include "objects/fixed_math.h"
 #include "objects/state_hash.h"
 #include "player/player.h"
-#include "shell/graphics.h"
-#include "shell/input.h"
+#include "services/graphics.h"
+#include "services/input.h"
 #include "shell/shell.h"
-#include "shell/sound.h"
+#include "services/sound.h"
 
 namespace tav::companion {
 namespace {

@@ -2,7 +2,7 @@
 // then sweeps down the field, and the carrier with its twin turret (spreads and a slow sweep).
 #include "objects/effects.h"
 #include "objects/fixed_math.h"
-#include "shell/shell.h"
+#include "services/run_state.h"
 #include "stage/enemy_kinds.h"
 #include "stage/enemy_rules.h"
 

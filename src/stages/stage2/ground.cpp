@@ -6,7 +6,7 @@
 #include "bullets/bullets.h"
 #include "objects/effects.h"
 #include "objects/fixed_math.h"
-#include "shell/shell.h"
+#include "services/run_state.h"
 #include "stage/ground_objects.h"
 #include "stage/ground_rules.h"
 #include "stage/stage.h"

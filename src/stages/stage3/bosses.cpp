@@ -10,7 +10,7 @@
 #include "bosses/boss_kit.h"
 #include "bosses/bosses.h"
 #include "objects/fixed_math.h"
-#include "shell/shell.h"
+#include "services/run_state.h"
 #include "stage/stage.h"
 #include "stages/stage3/boss_parts.h"
 

@@ -8,7 +8,7 @@
 
 #include "objects/effects.h"
 #include "objects/fixed_math.h"
-#include "shell/shell.h"
+#include "services/run_state.h"
 #include "stage/enemy_kinds.h"
 #include "stage/enemy_rules.h"
 #include "stage/stage.h"

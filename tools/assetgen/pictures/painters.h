@@ -4,7 +4,7 @@
 
 #include <cairo.h>
 
-#include "shell/graphics_cuts.h"
+#include "services/graphics_cuts.h"
 
 namespace tav::assetgen {
 

@@ -25,7 +25,7 @@
 #include "scenes/roulette_cuts.h"
 #include "scenes/stage_cuts.h"
 #include "scenes/title_cuts.h"
-#include "shell/graphics_cuts.h"
+#include "services/graphics_cuts.h"
 
 namespace tav::assetgen {
 

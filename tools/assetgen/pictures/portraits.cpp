@@ -7,7 +7,7 @@
 #include "assetgen/pictures/characters.h"
 #include "assetgen/pictures/draw.h"
 #include "assetgen/pictures/painters.h"
-#include "shell/graphics_cuts.h"
+#include "services/graphics_cuts.h"
 
 namespace tav::assetgen {
 

@@ -1,4 +1,4 @@
-#include "shell/key_binding.h"
+#include "services/key_binding.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "shell/graphics_cuts.h"
+#include "services/graphics_cuts.h"
 
 namespace tav {
 

@@ -1,11 +1,10 @@
-#include "shell/input.h"
+#include "services/input.h"
 
 #include "platform/platform.h"
-#include "player/player.h"
-#include "shell/comforts.h"
-#include "shell/frame_pacing.h"
-#include "shell/shell.h"
-#include "shell/sound.h"
+#include "services/comforts.h"
+#include "services/frame_pacing.h"
+#include "services/run_state.h"
+#include "services/sound.h"
 
 namespace tav {
 
@@ -94,7 +93,6 @@ void note_window_closed() {
   window_closed = 1;
   stage_over = 1;
   quit_requested = 1;
-  death_timer = 1;
   stage = 0;
 }
 

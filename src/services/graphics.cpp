@@ -1,4 +1,4 @@
-#include "shell/graphics.h"
+#include "services/graphics.h"
 
 #include <cstring>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "shell/comforts.h"
+#include "services/comforts.h"
 
 #include <cstdio>
 #include <ctime>
@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "services/run_state.h"
 
 namespace tav {
 

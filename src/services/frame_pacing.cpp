@@ -1,4 +1,4 @@
-#include "shell/frame_pacing.h"
+#include "services/frame_pacing.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,9 +1,9 @@
-#include "shell/sound.h"
+#include "services/sound.h"
 
 #include <algorithm>
 
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "services/run_state.h"
 
 namespace tav {
 
