@@ -158,7 +158,7 @@ bool handle_frame_end_rules() {
     }
   }
   if (clear_count > 240) invulnerable_timer = 10;
-  if (clear_count > 450) handle_stage_cleared();
+  if (clear_count > clear_sequence_frames) handle_stage_cleared();
   return true;
 }
 

@@ -13,6 +13,9 @@ void run_shell();
 void shut_down();
 
 // Pieces of the shell exposed for tests and the companion tool.
+// The clear sequence: once clear_count passes this, the frame's end rules move on to the next stage.
+inline constexpr int clear_sequence_frames = 450;
+
 void reset_run();                 // per-run reset before the first stage of a game
 void reset_stage();               // per-stage reset (lists emptied, counters zeroed)
 void start_stage_frames();        // stage setup, music, seeding and the stage-start values

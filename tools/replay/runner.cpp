@@ -31,8 +31,6 @@ struct Run {
 };
 Run run;
 
-constexpr int stage_clear_frames = 450;  // the clear sequence's length: the end rules then move on
-
 void end_game_here() {
   stage_over = 1;
   stage = 0;
@@ -51,7 +49,7 @@ void after_frame() {
 
 void after_draw() {
   if (stage > run.highest_stage) run.highest_stage = stage;  // before a clear moves it on
-  run.clearing_frame = clear_count > stage_clear_frames;
+  run.clearing_frame = clear_count > clear_sequence_frames;
   if (run.clearing_frame) run.hash_before_clear = hash_game_state();
   if (run.drawn_hook) run.drawn_hook(run.frames + 1);
 }
