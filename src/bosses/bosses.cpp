@@ -24,6 +24,8 @@ int cutin_pos = 481;
 int bounce_wall_left = -491520;
 int bounce_wall_right = 491520;
 int boss_signal = 0;
+int boss_signal_y = 0;
+int hull_spread = 0;
 
 namespace {
 
@@ -105,6 +107,8 @@ void update_score_mult(GameObject& o) {
 void reset_boss_state() {
   boss_count = 0;
   boss_signal = 0;
+  boss_signal_y = 0;
+  hull_spread = 0;
   gauge_hp = {};
   gauge_hp_max = {};
 }

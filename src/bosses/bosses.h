@@ -19,6 +19,8 @@ extern int bounce_wall_left;           // sub-pixels; the stage-1 mid-boss's las
 extern int bounce_wall_right;
 // Signal of the stage-2 and final bosses; the final boss turns it to sweep its twin spirals.
 extern int boss_signal;
+extern int boss_signal_y;  // the final boss's ring counter
+extern int hull_spread;    // the stage-4 mid-boss's spread; the final boss counts its ground shots in it
 
 void reset_boss_state();  // gauge and count, at every stage start and game start
 void update_bosses();
