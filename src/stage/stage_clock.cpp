@@ -147,6 +147,7 @@ void reset_stage_clock() {
   scroll_speed = 0;
   layer_speed = 0;
   ground_speed = 0;
+  glow_phase = 0;  // hashed: left over from an earlier game it would split a replay from its game
 }
 
 void reset_score_tint() { score_tint = tint_colours[0]; }
