@@ -6,7 +6,8 @@ namespace tav {
 
 void show_boot_logo();          // 30 frames at start-up
 void run_logo_screen();         // 80 frames at the top of each cycle; stops the music
-int run_cut_scene(int stage);   // 0: opening demo; 1..6: the stage's introduction. 1 = transformation follows
+int run_cut_scene(int scene);   // 0: opening demo; 1..6: the stage's introduction; 7: the epilogue.
+                                // 1 = watched to its end (after an introduction the transformation follows)
 void run_transformation();
 void run_title();               // sets difficulty, stage, play_mode; loads a replay for Replay and Demo
 void setup_stage_images(int stage);

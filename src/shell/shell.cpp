@@ -196,6 +196,13 @@ bool run_stage_introduction() {
   return true;
 }
 
+// A completed game closes the tale (scene 7), then shows the closing picture unless the player
+// left the epilogue with Escape or Space.
+void run_epilogue() {
+  run_cut_scene(7);
+  if (!leave_requested() && !skip_request) run_ending();
+}
+
 }  // namespace
 
 void win_costume_item(int slot) {
@@ -359,7 +366,7 @@ void run_shell() {
       run_results_screen(0);
     } else if (game_result == 2) {
       run_results_screen(play_mode == Normal ? 1 : 0);
-      if (play_mode == Normal) run_ending();
+      if (play_mode == Normal) run_epilogue();
     }
     if (leave_requested()) return;
   }

@@ -1,8 +1,95 @@
-// Stage 6's ground objects. None yet: every kind does nothing and is culled at the default margin.
+// Stage 6's ground: armoured blocks that only a ship carrying the heavy guns (18 or 19) can ram
+// apart, and rolling balls that cross the field along their heading. Spawners lay rows of blocks.
+#include "objects/effects.h"
+#include "objects/fixed_math.h"
+#include "player/player.h"
 #include "stage/ground_objects.h"
+#include "stage/ground_rules.h"
+#include "stage/stage.h"
 
 namespace tav {
 
-GroundKind stage6_ground_kind(int) { return {}; }
+using namespace ground_rules;
+
+namespace {
+
+enum Stage6Ground : int { spawner = 1, armoured_block = 2, rolling_ball = 3 };
+
+void run_spawner(GameObject& g) {
+  switch (g.angle) {
+    case 0:
+      for (int x : {-192, -96, 0, 96, 192}) place(armoured_block, x);
+      break;
+    case 1:
+      place(armoured_block, -192);
+      place(armoured_block, 192);
+      break;
+    default: break;
+  }
+  g.state = 0;
+}
+
+bool ship_carries_heavy_gun() { return weapon[0] == 18 || weapon[0] == 19; }
+
+void run_armoured_block(GameObject& g) {
+  switch (g.state) {
+    case 1: set_ground(g, 480, ground_solid, {{0, 0, 48, 48}}); break;
+    case 2:
+      ride_floor(g);
+      if (ship_carries_heavy_gun()) g.layer = ground_rammable;  // and it stays so
+      break;
+    case 3:
+      ride_floor(g);
+      bunker_death(g);
+      break;
+    default: break;
+  }
+}
+
+// The ball grows as it rolls in: a small box on image 0, larger on 1, full from 2 on.
+int ball_half_size(int image) { return image == 0 ? 15 : image == 1 ? 28 : 40; }
+
+void roll_ball(GameObject& g) {
+  const int h = wrap_angle(g.angle);
+  g.vx = 48 * cosine[h];
+  g.vy = 48 * sine[h];
+  g.x += g.vx;
+  g.y += g.vy;
+  g.anim_tick += 1;
+  if (g.anim_tick >= 4) {
+    g.anim_tick = 0;
+    g.anim_frame = g.anim_frame >= 5 ? 2 : g.anim_frame + 1;
+  }
+  set_square_box(g, ball_half_size(g.anim_frame));
+}
+
+void run_rolling_ball(GameObject& g) {
+  // Clearing events and the boss's fall sweep the balls away.
+  if (boss_phase == 0 || bullet_clear_timer > 0) {
+    standing_explosion(g, 0, 0);
+    g.state = 0;
+    return;
+  }
+  switch (g.state) {
+    case 1:
+      set_ground(g, 480, ground_solid, {{0, 0, 15, 15}});
+      g.anim_frame = 0;
+      g.anim_tick = 0;
+      break;
+    case 2: roll_ball(g); break;
+    default: g.state = 0; break;
+  }
+}
+
+}  // namespace
+
+GroundKind stage6_ground_kind(int kind) {
+  switch (kind) {
+    case spawner: return {run_spawner, 160};
+    case armoured_block: return {run_armoured_block, 160};
+    case rolling_ball: return {run_rolling_ball, 160};
+    default: return {};
+  }
+}
 
 }  // namespace tav

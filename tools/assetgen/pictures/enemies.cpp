@@ -1,21 +1,16 @@
 // The invaders: clockwork aircraft in gunmetal and brass with glowing demon eyes, stored facing
 // down. Their bodies stay darker and less saturated than any bullet; frames 0 and 1 differ by
-// spinning rotors and blinking lights. Stage 1 adds the harbour raiders: turrets, the carrier and
-// the armoured gunship.
+// spinning rotors and blinking lights. The shared parts are in enemy_kit.h for the stages' own
+// enemies.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "assetgen/pictures/draw.h"
+#include "assetgen/pictures/enemy_kit.h"
 #include "assetgen/pictures/painters.h"
 
 namespace tav::assetgen {
-
-namespace {
-
-constexpr Rgb gunmetal = hex(0x5b6272), brass = hex(0xb8913a), copper = hex(0xa8603a), dark = hex(0x2c2f3a),
-              eye_red = hex(0xff4436), eye_violet = hex(0xc35bff), navy = hex(0x3c4f78), rust = hex(0x8a4a36),
-              olive = hex(0x6f7a4a);
 
 void eye(cairo_t* cr, double x, double y, double r, Rgb c, bool lit) {
   glow(cr, x, y, r * 1.6, c, lit ? 0.45 : 0.2);
@@ -63,13 +58,6 @@ void gear_ring(cairo_t* cr, double x, double y, double r, int teeth, Rgb c, doub
   cairo_restore(cr);
 }
 
-// A winged fighter pointing down: body along y, wings across, a demon eye at the nose.
-struct Craft {
-  double body_len, body_w, span, sweep, chord;
-  Rgb hull, wing, accent, eye;
-  int rotors = 0;        // 0, 1 (nose) or 2 (wing)
-  bool forked = false;   // twin-boom tail
-};
 
 void craft(cairo_t* cr, double w, double h, const Craft& k, int frame) {
   const double cx = w / 2, cy = h / 2, s = std::min(w, h) / 77.0;
@@ -134,6 +122,22 @@ void round_hull(cairo_t* cr, double cx, double cy, double r, Rgb hull, Rgb accen
   }
 }
 
+void carrier(cairo_t* cr, const PaintCut& c, int frame, Rgb hull) {
+  // A round carrier (radius about 51) with a turret ring toward its nose (down).
+  double cx = c.w / 2.0, cy = c.h / 2.0, r = c.w / 2.0 - 6;
+  for (int side : {-1, 1}) rotor(cr, cx + side * r * 0.78, cy - r * 0.55, r * 0.3, frame + side);
+  round_hull(cr, cx, cy, r, hull, brass, frame, frame * 0.06);
+  ellipse(cr, cx, cy + r * 0.25, r * 0.3, r * 0.3);
+  shade_fill(cr, dark, cx - r * 0.3, cy, r * 0.6, r * 0.6, 1.2);
+  for (int i = 0; i < 3; ++i) {
+    rounded_rect(cr, cx - r * 0.5 + i * r * 0.37, cy - r * 0.5, r * 0.22, r * 0.3, 3);
+    set(cr, frame % 2 == i % 2 ? hex(0xffd27a) : hex(0x6a5030));
+    cairo_fill(cr);
+  }
+}
+
+namespace {
+
 void hatch_frame(cairo_t* cr, const PaintCut& c, int step) {
   // A round hatch that slides open in three steps, showing the red glow of the bay.
   double cx = c.w / 2.0, cy = c.h / 2.0, r = c.w / 2.0 - 2;
@@ -181,86 +185,6 @@ void mine(cairo_t* cr, const PaintCut& c, double turn) {
   shade_fill(cr, gunmetal, -r, -r, 2 * r, 2 * r, 1.2);
   cairo_restore(cr);
   eye(cr, cx, cy, r * 0.3, eye_red, true);
-}
-
-void turret(cairo_t* cr, const PaintCut& c, int barrels, Rgb hull, int frame) {
-  // A round turret with its barrels pointing down; the muzzles glow on alternate frames.
-  double cx = c.w / 2.0, cy = c.h * 0.42, r = c.w * 0.3;
-  for (int i = 0; i < barrels; ++i) {
-    double bx = cx + (barrels == 1 ? 0 : (i == 0 ? -r * 0.35 : r * 0.35));
-    rounded_rect(cr, bx - r * 0.14, cy, r * 0.28, c.h * 0.52, r * 0.1);
-    shade_fill(cr, dark, bx - r * 0.15, cy, r * 0.3, c.h * 0.52, 1.0);
-    glow(cr, bx, cy + c.h * 0.5, r * 0.3, hex(0xffa040), frame % 2 ? 0.9 : 0.3);
-  }
-  gear_ring(cr, cx, cy, r, 12, darker(hull, 0.1), frame * 0.13);
-  ellipse(cr, cx, cy, r * 0.62, r * 0.62);
-  shade_fill(cr, hull, cx - r, cy - r, 2 * r, 2 * r, 1.2);
-  eye(cr, cx, cy + r * 0.05, r * 0.22, eye_red, frame % 2 == 0);
-}
-
-void gunship(cairo_t* cr, const PaintCut& c, int frame) {
-  // Stage 1's armoured gunship: a broad armoured hull with a central dome and two side nacelles;
-  // its keel bar across the bottom is what blocks shots. 272 x 176, centre at the middle.
-  const double cx = c.w / 2.0, cy = c.h / 2.0;
-  // keel bar (256 x 34 box 27 px below the centre)
-  rounded_rect(cr, cx - 128, cy + 27 - 17, 256, 34, 14);
-  shade_fill(cr, navy, cx - 128, cy + 10, 256, 34, 2.0);
-  for (int i = -5; i <= 5; ++i) {
-    rounded_rect(cr, cx + i * 22 - 7, cy + 22, 14, 10, 3);
-    set(cr, darker(navy, 0.35));
-    cairo_fill(cr);
-  }
-  // side nacelles (36 x 100 boxes at +-65, -13)
-  for (int side : {-1, 1}) {
-    double x = cx + side * 65;
-    rounded_rect(cr, x - 20, cy - 13 - 52, 40, 104, 16);
-    shade_fill(cr, gunmetal, x - 20, cy - 65, 40, 104, 1.8);
-    rotor(cr, x, cy - 50, 17, frame + (side > 0 ? 3 : 0));
-    glow(cr, x, cy + 33, 8, hex(0xffa040), frame % 2 ? 0.9 : 0.45);
-  }
-  // central armoured dome (radius 63)
-  round_hull(cr, cx, cy, 64, hex(0x4a5f8a), brass, frame, frame * 0.05);
-  ellipse(cr, cx, cy + 6, 26, 22);
-  shade_fill(cr, darker(navy, 0.2), cx - 26, cy - 16, 52, 44, 1.5);
-  eye(cr, cx, cy + 10, 8, eye_red, frame % 2 == 0);
-  // teal harbour stripes so it belongs to the coast fleet
-  for (int side : {-1, 1}) {
-    cairo_move_to(cr, cx + side * 36, cy - 40);
-    cairo_line_to(cr, cx + side * 50, cy + 18);
-    set(cr, hex(0x2fb0a8), 0.8);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
-  }
-}
-
-void swivel_cannon(cairo_t* cr, const PaintCut& c) {
-  // The gunship's arm: a pivot at the centre and a long barrel pointing down (10 is the right one).
-  if (c.frame == 10) {
-    cairo_translate(cr, c.w, 0);
-    cairo_scale(cr, -1, 1);
-  }
-  double cx = c.w / 2.0, cy = c.h / 2.0;
-  rounded_rect(cr, cx - 8, cy, 16, c.h / 2.0 - 4, 6);
-  shade_fill(cr, gunmetal, cx - 8, cy, 16, c.h / 2.0, 1.4);
-  rounded_rect(cr, cx - 10, c.h - 16, 20, 12, 4);
-  shade_fill(cr, brass, cx - 10, c.h - 16, 20, 12, 1.2);
-  ellipse(cr, cx, cy, 18, 18);
-  shade_fill(cr, navy, cx - 18, cy - 18, 36, 36, 1.6);
-  eye(cr, cx, cy, 5, eye_red, true);
-}
-
-void carrier(cairo_t* cr, const PaintCut& c, int frame, Rgb hull) {
-  // A round carrier (radius about 51) with a turret ring toward its nose (down).
-  double cx = c.w / 2.0, cy = c.h / 2.0, r = c.w / 2.0 - 6;
-  for (int side : {-1, 1}) rotor(cr, cx + side * r * 0.78, cy - r * 0.55, r * 0.3, frame + side);
-  round_hull(cr, cx, cy, r, hull, brass, frame, frame * 0.06);
-  ellipse(cr, cx, cy + r * 0.25, r * 0.3, r * 0.3);
-  shade_fill(cr, dark, cx - r * 0.3, cy, r * 0.6, r * 0.6, 1.2);
-  for (int i = 0; i < 3; ++i) {
-    rounded_rect(cr, cx - r * 0.5 + i * r * 0.37, cy - r * 0.5, r * 0.22, r * 0.3, 3);
-    set(cr, frame % 2 == i % 2 ? hex(0xffd27a) : hex(0x6a5030));
-    cairo_fill(cr);
-  }
 }
 
 void common_enemy(cairo_t* cr, const PaintCut& c) {
@@ -348,21 +272,10 @@ void common_enemy(cairo_t* cr, const PaintCut& c) {
   }
 }
 
-void stage1_enemy(cairo_t* cr, const PaintCut& c) {
-  switch (c.index) {
-    case 15: return turret(cr, c, 1, hex(0x5a6a80), c.frame);
-    case 16: return c.frame >= 8 ? swivel_cannon(cr, c) : gunship(cr, c, c.frame);
-    case 17: return turret(cr, c, 2, hex(0x5a7a78), c.frame);
-    case 18: return carrier(cr, c, c.frame, hex(0x4a6a7a));
-    default: return paint_placeholder(cr, c);
-  }
-}
-
 }  // namespace
 
 void paint_enemy(cairo_t* cr, const PaintCut& c) {
   if (std::strcmp(c.file, "data/teki.bmp") == 0) return common_enemy(cr, c);
-  if (std::strcmp(c.file, "data/teki1.bmp") == 0) return stage1_enemy(cr, c);
   paint_placeholder(cr, c);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "assetgen/pictures/draw.h"
+#include "assetgen/pictures/story.h"
 #include "scenes/stage_cuts.h"
 
 namespace tav::assetgen {
@@ -42,8 +43,6 @@ void paint_topical(cairo_t* cr, const PaintCut& c) {
     case ImageTable::bomb:
     case ImageTable::blast: paint_shot(cr, c); break;
     case ImageTable::enemy: paint_enemy(cr, c); break;
-    case ImageTable::boss:
-    case ImageTable::boss_part: paint_boss(cr, c); break;
     case ImageTable::ship:
     case ImageTable::ship_gold:
     case ImageTable::companion:
@@ -69,7 +68,9 @@ void paint_topical(cairo_t* cr, const PaintCut& c) {
     case ImageTable::background_strip:
     case ImageTable::base_tile: paint_backdrop(cr, c); break;
     case ImageTable::ground: paint_placeholder(cr, c); break;
-    case scene_table: paint_scene(cr, c); break;
+    case scene_table:
+      if (!paint_story(cr, c)) paint_scene(cr, c);
+      break;
     default: paint_placeholder(cr, c); break;
   }
 }

@@ -27,7 +27,6 @@ void paint_effect(cairo_t* cr, const PaintCut& c);
 void paint_bullet(cairo_t* cr, const PaintCut& c);
 void paint_shot(cairo_t* cr, const PaintCut& c);    // shots, bombs, blasts
 void paint_enemy(cairo_t* cr, const PaintCut& c);   // enemies of every stage
-void paint_boss(cairo_t* cr, const PaintCut& c);    // boss parts and their extra sprites
 void paint_player(cairo_t* cr, const PaintCut& c);  // ship sets, companion, pods, ghost
 void paint_hud(cairo_t* cr, const PaintCut& c);     // labels, hud, sparks, items, font, panel, captions
 void paint_portrait(cairo_t* cr, const PaintCut& c);  // portraits, faces, costumes, bubbles, win pictures

@@ -16,7 +16,9 @@
 
 #include "assetgen/pictures/draw.h"
 #include "assetgen/pictures/painters.h"
+#include "assetgen/pictures/indexed_bmp.h"
 #include "assetgen/pictures/sheet_io.h"
+#include "assetgen/pictures/story.h"
 #include "scenes/closet_cuts.h"
 #include "scenes/ending_cuts.h"
 #include "scenes/results_cuts.h"
@@ -89,6 +91,7 @@ std::vector<SheetJob> collect_jobs() {
   list.add_scene(results_cuts::pictures);
   list.add_scene(roulette_cuts::pictures);
   list.add_scene(ending_cuts::pictures);
+  for (std::span<const ScenePicture> table : story_picture_tables()) list.add_scene(table);
   return list.take();
 }
 
@@ -199,7 +202,8 @@ bool bake_pictures(const std::filesystem::path& data_dir, const std::filesystem:
       const SheetJob& job = jobs[i];
       cairo_surface_t* sheet = paint_sheet(job);
       std::filesystem::path out = output_path(data_dir, job.file);
-      if (!write_sheet(out, sheet)) {
+      bool written = wants_indexed_colour(job.file.c_str()) && write_indexed_bmp(out, straight_pixels(sheet));
+      if (!written && !write_sheet(out, sheet)) {
         std::lock_guard<std::mutex> lock(log);
         std::fprintf(stderr, "tavirna-assets: cannot write %s\n", out.c_str());
         ok = false;

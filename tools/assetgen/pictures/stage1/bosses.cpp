@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "assetgen/pictures/draw.h"
-#include "assetgen/pictures/painters.h"
+#include "assetgen/pictures/stage1/stage1.h"
 
 namespace tav::assetgen {
 
@@ -287,9 +287,7 @@ void gun_turret(cairo_t* cr, const PaintCut& c, int barrels) {
 
 }  // namespace
 
-void paint_boss(cairo_t* cr, const PaintCut& c) {
-  const bool stage1 = std::strcmp(c.file, "data/boss1.bmp") == 0 || std::strcmp(c.file, "data/teki1_.bmp") == 0;
-  if (!stage1) return paint_placeholder(cr, c);
+void paint_stage1_boss(cairo_t* cr, const PaintCut& c) {
   if (c.table == ImageTable::boss_part) return c.index == 2 ? deck_cannon(cr, c) : deck_hatch(cr, c);
   switch (c.index) {
     case 2: return warship_core(cr, c);
