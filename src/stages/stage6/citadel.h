@@ -87,7 +87,7 @@ enum PartImage : int {
   part_hatch = 10,
   part_hatch_retracted = 11,
   part_lower_core_vent = 12,
-  part_lower_glow = 21,
+  part_lower_glow = 13,  // the lower body's belly light: frame 6 asleep, 0..3 pulsing
 };
 
 }  // namespace tav::citadel
