@@ -18,29 +18,30 @@ using story_art::Who;
 void morvane_portrait(cairo_t* cr, const PaintCut& c) {
   const double cx = c.w / 2.0;
   // the cape, sweeping out behind him
-  cairo_move_to(cr, cx - 40, 150);
-  cairo_curve_to(cr, cx - 150, 200, cx - 150, 330, cx - 140, c.h);
+  cairo_move_to(cr, cx - 40, 230);
+  cairo_curve_to(cr, cx - 150, 260, cx - 150, 340, cx - 140, c.h);
   cairo_line_to(cr, cx + 140, c.h);
-  cairo_curve_to(cr, cx + 150, 330, cx + 150, 200, cx + 40, 150);
+  cairo_curve_to(cr, cx + 150, 340, cx + 150, 260, cx + 40, 230);
   cairo_close_path(cr);
-  linear_fill(cr, 0, 150, 0, c.h, {{0, hex(0x3a0a16)}, {1, hex(0x12060a)}});
-  cairo_move_to(cr, cx - 40, 150);
-  cairo_curve_to(cr, cx - 150, 200, cx - 150, 330, cx - 140, c.h);
+  linear_fill(cr, 0, 230, 0, c.h, {{0, hex(0x3a0a16)}, {1, hex(0x12060a)}});
+  cairo_move_to(cr, cx - 40, 230);
+  cairo_curve_to(cr, cx - 150, 260, cx - 150, 340, cx - 140, c.h);
   cairo_line_to(cr, cx + 140, c.h);
-  cairo_curve_to(cr, cx + 150, 330, cx + 150, 200, cx + 40, 150);
+  cairo_curve_to(cr, cx + 150, 340, cx + 150, 260, cx + 40, 230);
   set(cr, crimson, 0.6);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   cairo_save(cr);
-  cairo_translate(cr, cx, 150);
-  cairo_scale(cr, 1.25, 1.25);
+  // The horns must stay below the speech window, which covers the portrait's top 50 pixels.
+  cairo_translate(cr, cx, 200);
+  cairo_scale(cr, 1.15, 1.15);
   story_art::draw_bust(cr, Who::morvane);
   cairo_restore(cr);
   // a gloved hand raised, a green flame over the palm
-  glow(cr, cx - 92, 300, 30, bile, 0.7);
-  ellipse(cr, cx - 92, 322, 18, 14);
-  shade_fill(cr, hex(0x1a1018), cx - 110, 308, 36, 28, 1.6, ink);
-  star(cr, cx - 92, 292, 12, 5, 5, -pi / 2);
+  glow(cr, cx - 96, 330, 30, bile, 0.7);
+  ellipse(cr, cx - 96, 352, 18, 14);
+  shade_fill(cr, hex(0x1a1018), cx - 114, 338, 36, 28, 1.6, ink);
+  star(cr, cx - 96, 322, 12, 5, 5, -pi / 2);
   set(cr, lighter(bile, 0.5));
   cairo_fill(cr);
 }
