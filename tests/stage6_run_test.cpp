@@ -34,7 +34,14 @@ struct Watch {
   long mid_dialogue = -1, jump = -1, heavy_gun = -1, giant = -1, giant_gone = -1, demon = -1, demon_gone = -1;
   long ring = -1, cleared = -1;
   int lowest_weapon_after_jump = 99;
+  int costumes_at_start = -1;
 } watch;
+
+int owned_costumes() {
+  int n = 0;
+  for (auto owned : costume_owned) n += owned != 0;
+  return n;
+}
 
 bool boss_alive(int kind) {
   for (const GameObject* o = bosses.first; o; o = o->next)
@@ -49,6 +56,7 @@ void note(long& when, bool happened, long frame) {
 void watch_frame(long frame) {
   watch.hashes.push_back(hash_game_state());
   if (frame == 1 && watch.start_hit_count >= 0) hit_count = watch.start_hit_count;
+  if (frame == 1) watch.costumes_at_start = owned_costumes();
   note(watch.mid_dialogue, dialogue_running() && scroll_distance < 120000, frame);
   note(watch.jump, scroll_distance >= 120000, frame);
   note(watch.heavy_gun, weapon[0] == 18 || weapon[0] == 19, frame);
@@ -118,6 +126,8 @@ TEST_F(Stage6RunTest, NormalRunWithinTheAllowanceMeetsTheDemonAndCompletesTheGam
   EXPECT_EQ(watch.ring, -1);
   EXPECT_EQ(s.result, 2);
   EXPECT_LE(hit_count, 3) << "the allowance on normal";
+  EXPECT_EQ(furthest_stage[1], 7) << "the game's end is the furthest a run can reach";
+  EXPECT_EQ(owned_costumes(), watch.costumes_at_start + 2) << "a first clear of stage 6 wins two costume items";
 }
 
 TEST_F(Stage6RunTest, GiantOutlastingItsTimeSendsTheShockRing) {
