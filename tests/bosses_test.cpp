@@ -2,6 +2,7 @@
 // the end of a fight by core, by time, and the mid-boss's jump to the second half.
 #include <gtest/gtest.h>
 
+#include "bosses/boss_kit.h"
 #include "bosses/bosses.h"
 #include "objects/object.h"
 #include "platform/headless/headless.h"
@@ -213,6 +214,41 @@ TEST_F(BossTest, DashGoesAwayFromALostArm) {
     c->speed = 1;
     update_bosses();
     EXPECT_EQ(c->angle2, k.expected_heading) << k.left_alive << k.right_alive << " x " << k.x;
+  }
+}
+
+// The standing bursts of the death sequences each throw four pieces of debris (effect kind 3);
+// the falling corner and wreck bursts throw one piece of another kind.
+TEST_F(BossTest, DeathBurstsThrowFourPiecesOfDebris) {
+  struct Case {
+    const char* name;
+    void (*death)(GameObject&);
+    int state_time;  // on entry
+    int hp;
+  };
+  const Case cases[] = {
+      {"part, first frame", part_death, 0, -1},
+      {"part, last frame", part_death, 1, -1},
+      {"core", core_death, 0, -1},
+      {"core timed out", core_death, 4, 100},
+      {"stage controller, last frame", stage_controller_death, 200, 0},
+      {"mid-boss controller, last frame", [](GameObject& o) { mid_controller_death(o, 120000); }, 80, 0},
+  };
+  for (const Case& c : cases) {
+    clear_list(effects);
+    GameObject& o = *append_object(bosses);
+    o.state = 3;
+    o.state_time = c.state_time;
+    o.hp = c.hp;
+    c.death(o);
+    int standing = 0, debris = 0;
+    for (const GameObject* e = effects.first; e; e = e->next) {
+      standing += e->kind <= 2 && e->speed == 0;
+      debris += e->kind == 3;
+    }
+    EXPECT_EQ(standing, 1) << c.name;
+    EXPECT_EQ(debris, 4) << c.name;
+    clear_list(bosses);
   }
 }
 

@@ -148,6 +148,52 @@ TEST_F(OptionFiles, FailedWriteKeepsTheOldFile) {
   EXPECT_FALSE(std::filesystem::exists("Option/score_normal.dat.tmp"));
 }
 
+// A crash between writing the temporary file and the rename leaves "NAME.tmp" behind. Start-up
+// removes those of our own saves and nothing else a player may keep in the same folders.
+TEST_F(OptionFiles, StartUpRemovesOnlyTheLeftoversOfOurOwnSaves) {
+  struct Case { const char* path; bool removed; };
+  const Case cases[] = {
+      {"Option/score_insane.dat.tmp", true},
+      {"Option/start2.dat.tmp", true},
+      {"Option/avable4.dat.tmp", true},
+      {"Option/avaset.dat.tmp", true},
+      {"Option/avaget.dat.tmp", true},
+      {"Option/usepad.dat.tmp", true},
+      {"Option/mihon.rpy.tmp", true},
+      {"replay/normal/normal_000123450.rpy.tmp", true},
+      {"replay/insane/insane_099999999.rpy.tmp", true},
+      {"Option/notes.txt.tmp", false},                   // not a file we write
+      {"Option/score_easy.dat", false},                  // the save itself
+      {"Option/score_easy.dat.tmp.tmp", false},
+      {"Option/start7.dat.tmp", false},
+      {"replay/normal/normal_000123450.rpy", false},
+      {"replay/normal/easy_000123450.rpy.tmp", false},    // another difficulty's name
+      {"replay/normal/normal_12345.rpy.tmp", false},      // not nine digits
+      {"replay/normal/normal_0001234x0.rpy.tmp", false},
+      {"replay/normal/my_best.rpy.tmp", false},
+      {"replay/hard/hard_000000100.rpy.TMP", false},
+      {"replay/normal_000123450.rpy.tmp", false},         // outside the difficulty folders
+      {"score_easy.dat.tmp", false},
+  };
+  for (const Case& c : cases) write_text(c.path, "x");
+  std::filesystem::create_directory("Option/score_hard.dat.tmp");  // a folder of that name is not ours
+  write_text("keep.txt", "mine");
+  std::filesystem::create_symlink("../keep.txt", "Option/start0.dat.tmp");  // nor a link
+  remove_save_leftovers();
+  for (const Case& c : cases) EXPECT_EQ(std::filesystem::exists(c.path), !c.removed) << c.path;
+  EXPECT_TRUE(std::filesystem::is_directory("Option/score_hard.dat.tmp"));
+  EXPECT_TRUE(std::filesystem::is_symlink("Option/start0.dat.tmp"));
+  EXPECT_EQ(read_text("keep.txt"), "mine");
+}
+
+TEST_F(OptionFiles, LeftoverSweepWithoutFoldersDoesNothing) {
+  std::filesystem::remove("option");
+  std::filesystem::remove("Option");
+  std::filesystem::remove_all("replay");
+  remove_save_leftovers();
+  EXPECT_TRUE(std::filesystem::is_empty("."));
+}
+
 TEST_F(OptionFiles, WriteIntoAMissingFolderFailsQuietly) {
   EXPECT_FALSE(write_int_file("nowhere/x.dat", 5));
   EXPECT_FALSE(std::filesystem::exists("nowhere"));

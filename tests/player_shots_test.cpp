@@ -243,7 +243,9 @@ TEST_F(Shots, BombBlastFillsTheFieldAndFlashesOnce) {
     flash_level = 0;
     update_shots();
     if (flash_level == 196) flashes.push_back(f);
-    if (f == 31) EXPECT_EQ(shots[100].box_w[0], 450);
+    if (f == 31) {
+      EXPECT_EQ(shots[100].box_w[0], 450);
+    }
   }
   EXPECT_EQ(flashes, (std::vector<int>{31}));
   EXPECT_EQ(shots[100].state, shot_free);

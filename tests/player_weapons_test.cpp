@@ -182,7 +182,9 @@ TEST_F(Weapons, DockingPodsGoUnderTheNearestTarget) {
     EXPECT_EQ(pod_goal_y[0], -20 * 1024) << c.name;
     EXPECT_EQ(pod_fire_dir[0], 768) << c.name;
     EXPECT_EQ(pod_goal_x[1] == c.enemy_x_px * 1024, c.right_docks) << c.name;
-    if (!c.right_docks) EXPECT_EQ(pod_goal_x[1], formation_x[1]) << c.name;
+    if (!c.right_docks) {
+      EXPECT_EQ(pod_goal_x[1], formation_x[1]) << c.name;
+    }
   }
 }
 

@@ -51,7 +51,7 @@ TEST_F(PresentText, CharactersMapToTheirGlyphs) {
   struct Case { const char* text; std::vector<int> glyphs; std::vector<int> xs; };
   const Case cases[] = {
       {"start", {'S', 'T', 'A', 'R', 'T'}, {10, 30, 50, 70, 90}},
-      {"[\\]^_`", {91, 91, 91, 91, 91, 91}, {10, 30, 50, 70, 90, 110}},
+      {"[\\]^_`", {'[', '\\', ']', '^', '_', '`'}, {10, 30, 50, 70, 90, 110}},
       {"A\x10" "B", {'A', 'B'}, {10, 50}},             // control codes leave their place empty
       {"A\xc3\xa9Z", {'A', 'Z'}, {10, 70}},            // bytes above 127 too
       {"{~", {'{', '~'}, {10, 30}},

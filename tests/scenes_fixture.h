@@ -89,10 +89,9 @@ class SceneTest : public FileTest {
       if (font_glyphs[c] == handle) return c;
     return -1;
   }
-  // The glyph the font draws for a character: upper case for lower case, one glyph for 91..96.
+  // The glyph the font draws for a character: upper case for lower case, its own for the rest.
   static int glyph_for(char ch) {
     if (ch >= 'a' && ch <= 'z') return ch - 'a' + 'A';
-    if (ch >= 91 && ch <= 96) return 91;
     return ch;
   }
   // Whether the frame drew the text with its top-left at (x, y).

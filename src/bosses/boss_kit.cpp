@@ -100,7 +100,7 @@ void mark_slot_dead(GameObject& o) {
 namespace {
 
 // A standing explosion with four pieces of debris flying out.
-void burst_at(int x, int y, int main_kind) { spawn_burst(effects, x, y, 20, 0, 3, main_kind, 4); }
+void burst_at(int x, int y, int main_kind) { spawn_burst(effects, x, y, 20, 0, 3, main_kind, 8); }
 
 // A falling explosion with one piece of debris.
 void falling_burst(int x, int y, int main_kind, int debris_kind) {

@@ -106,10 +106,10 @@ void update_score_mult(GameObject& o) {
 
 void reset_boss_state() {
   boss_count = 0;
-  flash_level = 0;  // a flash left from the last game must not leak into the next one's replay
   boss_signal = 0;
   boss_signal_y = 0;
   hull_spread = 0;
+  flash_level = 0;  // a game left during a flash must not start the next one white
   gauge_hp = {};
   gauge_hp_max = {};
 }

@@ -22,7 +22,7 @@ extern int boss_signal;
 extern int boss_signal_y;  // the final boss's ring counter
 extern int hull_spread;    // the stage-4 mid-boss's spread; the final boss counts its ground shots in it
 
-void reset_boss_state();  // gauge and count, at every stage start and game start
+void reset_boss_state();  // gauge, count and flash, at every stage start and game start
 void update_bosses();
 
 // A boss-list object shot down or rammed to below zero: destroyed and scored like an enemy, but

@@ -92,6 +92,14 @@ void read_options() {
   read_into(keyboard_file, [](int v) { keyboard_only = v != 0 ? 1 : 0; });
 }
 
+void remove_save_leftovers() {
+  for (const auto* names : {&score_files, &practice_files, &ownership_files})
+    for (const char* name : *names) remove_leftover_of(option_file(name));
+  for (const char* name : {choice_file, furthest_file, keyboard_file}) remove_leftover_of(option_file(name));
+  remove_leftover_of(sample_replay_path());
+  remove_replay_leftovers();
+}
+
 void write_high_score(int difficulty) {
   if (valid_difficulty(difficulty)) write_int_file(option_file(score_files[difficulty]), high_score[difficulty]);
 }

@@ -14,6 +14,10 @@ namespace tav {
 // Reads every option file into the progress globals (shell/shell.h), defaults first.
 void read_options();
 
+// Removes what saves cut short by a crash left behind: "NAME.tmp" beside each option file, the
+// sample replay and the saved replays, and nothing else (start-up).
+void remove_save_leftovers();
+
 // Creates or replaces the file with the value and a line end; false when the write failed.
 bool write_int_file(const std::string& path, int value);
 

@@ -77,6 +77,32 @@ bool save_replay() {
   return write_file_safely(replay_file_name(difficulty, player_score), std::as_bytes(std::span(replay_buffer)));
 }
 
+bool saved_replay_name(int difficulty, const std::string& name) {
+  const std::string prefix = std::string(difficulty_name(difficulty)) + "_";
+  constexpr std::size_t digits = 9;
+  if (name.size() != prefix.size() + digits + 4 || !name.starts_with(prefix) || !name.ends_with(".rpy")) return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()),
+                     name.begin() + static_cast<std::ptrdiff_t>(prefix.size() + digits),
+                     [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void remove_replay_leftovers() {
+  const std::string tmp = temporary_path("");
+  for (int d = 0; d < 4; ++d) {
+    const std::string folder = std::string("replay/") + difficulty_name(d);
+    std::vector<std::string> ours;
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+      const std::string name = it->path().filename().string();
+      if (name.ends_with(tmp) && saved_replay_name(d, name.substr(0, name.size() - tmp.size())))
+        ours.push_back(folder + "/" + name.substr(0, name.size() - tmp.size()));
+    }
+    // Removed after the listing, so the walk never sees its folder change under it.
+    for (const std::string& path : ours) remove_leftover_of(path);
+  }
+}
+
 void load_replay(const std::string& path) {
   std::streamsize got = 0;
   if (std::ifstream in{path, std::ios::binary}) {

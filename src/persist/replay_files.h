@@ -34,6 +34,11 @@ std::string sample_replay_path();
 // Writes replay_buffer under the current difficulty and player_score, replacing a file of the same
 // name; creates the difficulty's folder if it is missing. False when nothing could be written.
 bool save_replay();
+// Removes the temporary files of interrupted saves in the four replay folders: exactly the names
+// save_replay writes through ("<difficulty>_<nine digits>.rpy.tmp"), never another file.
+void remove_replay_leftovers();
+// Whether `name` is one save_replay writes in that difficulty's folder.
+bool saved_replay_name(int difficulty, const std::string& name);
 // Fills replay_buffer from the file; bytes past its end (or all, if it cannot be read) become '0'.
 void load_replay(const std::string& path);
 

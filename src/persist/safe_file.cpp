@@ -9,6 +9,7 @@
 #include <system_error>
 
 #if __has_include(<unistd.h>)
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -36,10 +37,28 @@ bool write_temporary(const std::string& temp, std::span<const std::byte> bytes) 
   return ok;
 }
 
+// A rename is an entry in the folder: until the folder itself reaches the disk, a power cut may
+// bring back the old name or none. Best effort: a file system that cannot sync folders still has
+// the complete file under one of the two names.
+void flush_folder_of(const std::string& path) {
+#if __has_include(<unistd.h>)
+  fs::path folder = fs::path(path).parent_path();
+  if (folder.empty()) folder = ".";
+  int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+#else
+  (void)path;
+#endif
+}
+
 }  // namespace
 
+std::string temporary_path(const std::string& path) { return path + ".tmp"; }
+
 bool write_file_safely(const std::string& path, std::span<const std::byte> bytes) {
-  const std::string temp = path + ".tmp";
+  const std::string temp = temporary_path(path);
   std::error_code ec;
   if (!write_temporary(temp, bytes)) {
     fs::remove(temp, ec);
@@ -50,7 +69,15 @@ bool write_file_safely(const std::string& path, std::span<const std::byte> bytes
     fs::remove(temp, ec);
     return false;
   }
+  flush_folder_of(path);
   return true;
+}
+
+void remove_leftover_of(const std::string& path) {
+  const std::string temp = temporary_path(path);
+  std::error_code ec;
+  // Only a plain file: a folder or a link of that name is not something we left behind.
+  if (fs::symlink_status(temp, ec).type() == fs::file_type::regular) fs::remove(temp, ec);
 }
 
 std::optional<int> read_int_file(const std::string& path) {

@@ -62,4 +62,26 @@ int ReadPadHats(int pad, int hats[4]);    // 0, or -1 when there is no pad
 int ReadPadXInput(int pad, int dpad[4]);  // up, down, left, right; 0, or -1 when no such pad
 int ReadMouseButtons();                   // bit 0 left, bit 1 right
 
+// Comforts of the desktop game beyond the operations above.
+constexpr int pad_1 = 1;  // ReadPad source: pad 1 alone, without the keyboard
+// Further key codes (same numbering as key_escape and key_space).
+constexpr int key_tab = 15;
+constexpr int key_p = 25;
+constexpr int key_return = 28;
+constexpr int key_left_alt = 56;
+constexpr int key_f11 = 87;
+constexpr int key_f12 = 88;
+constexpr int key_right_alt = 184;
+// The keyboard's key for each input bit 0..11 (the keypad's 2/4/6/8 stay on the directions too).
+void SetPadKeys(const int codes[12]);
+int ReadKeyPress();  // the code of a key pressed since the last call (the latest one), or 0
+long long NowMicroseconds();  // a monotonic clock for the frame pacing
+void ToggleFullScreen();      // window <-> desktop full screen; the picture keeps its aspect
+int WindowFocusLost();        // 1 once after the window lost the input focus, else 0
+void PauseSound(int paused);  // 1 holds every effect and the music where they are, 0 goes on
+// The picture drawn so far this frame, at 640x480: as a new image (handle, or -1), or as a PNG file
+// written through a temporary file in the same folder (0, or -1 with the old file untouched).
+int GrabScreen();
+int SaveScreenPng(const char* path);
+
 }  // namespace tav

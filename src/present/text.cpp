@@ -15,7 +15,6 @@ constexpr int digit_advance_px = 14;
 int glyph_for(unsigned char c) {
   if (c <= 16 || c > 127) return -1;
   if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
-  if (c >= 91 && c <= 96) return 91;
   return c;
 }
 

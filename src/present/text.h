@@ -7,8 +7,8 @@
 namespace tav {
 
 // Glyph i of the text centred at (x + 20i + 10, y + 12) at full brightness. Lower-case letters use
-// the upper-case glyphs, codes 91..96 all use glyph 91, codes up to 16 and bytes above 127 are
-// skipped (their place stays empty).
+// the upper-case glyphs, every other printable character its own (so replay names keep their "_"
+// and "."), codes up to 16 and bytes above 127 are skipped (their place stays empty).
 void draw_text(int x, int y, std::string_view text);
 
 // The value right-aligned in a field of `digits` digits: the j-th digit from the right is drawn by

@@ -16,7 +16,9 @@
 #include "scenes/scene_pictures.h"
 #include "scenes/scenes.h"
 #include "scenes/title_cuts.h"
+#include "persist/settings_files.h"
 #include "shell/input.h"
+#include "shell/key_binding.h"
 #include "shell/shell.h"
 #include "shell/sound.h"
 #include "stage/stage.h"
@@ -41,6 +43,19 @@ constexpr int logo_glint_frame = 112, subtitle_glint_frame = 128;
 constexpr int portrait_intro_x = 180, portrait_slide_max = 180, portrait_slide_step = 20;
 constexpr int dim = 96;
 constexpr int practice_hit_count = 50;
+constexpr int logo_fade_step = 51;
+
+// The config page: the control rows, then the volumes and the key binding below them.
+enum ConfigRow : int { row_pad, row_keyboard, row_music, row_effects, row_keys, config_rows };
+constexpr std::array<int, config_rows> config_row_y{176, 240, 304, 336, 368};
+constexpr std::array<const char*, config_rows> config_row_names{"PAD", "KEYBOARD", "MUSIC", "EFFECTS", "KEYS"};
+constexpr int config_value_x = 352;
+
+// The key-binding list: one row per input, then the row that restores the defaults.
+constexpr std::array<const char*, bound_input_count> bound_input_names{
+    "DOWN", "LEFT", "RIGHT", "UP", "FIRE", "WARP", "BUTTON 3", "BUTTON 4", "BUTTON 5", "BUTTON 6", "BUTTON 7", "BUTTON 8"};
+constexpr int keys_rows = bound_input_count + 1;
+constexpr int keys_top_y = 44, keys_row_px = 26, keys_name_x = 64, keys_key_x = 264;
 
 struct TitlePictures {
   std::array<LoadedPicture, title_cuts::pictures.size()> title;
@@ -64,6 +79,11 @@ struct TitleState {
   int replay_selection = 0;
   int replay_top = 0;
   int config_cursor = 0;
+  int control_choice = 0;  // pad (0) or keyboard (1): the row of the two the cursor last stood on
+  bool keys_open = false;  // the key-binding list is shown over the config page
+  int keys_cursor = 0;
+  bool waiting_for_key = false;
+  int logo_alpha = 255;    // the logo gives way to the inner pages' text
   int idle = 0;
   int frame = 0;  // the intro clock: 0..160, main page only
   int fade = fade_start;
@@ -230,14 +250,65 @@ void update_replay_page(const MenuPresses& p) {
   }
 }
 
-void update_config_page(const MenuPresses& p) {
+void change_volume(int& volume, int by) {
+  volume = std::clamp(volume + by, 0, full_volume_setting);
+  apply_volumes();
+  write_volumes();
+}
+
+void update_keys_list(const MenuPresses& p) {
+  if (title.waiting_for_key) {
+    int code = ReadKeyPress();
+    if (code == 0 || !key_can_be_bound(code)) return;
+    bind_key(key_binding, title.keys_cursor, code);
+    apply_key_binding();
+    write_key_binding();
+    title.waiting_for_key = false;
+    set_menu_latches(read_screen_input());  // the new key, still held, must not act at once
+    play_effect(sound_decide);
+    return;
+  }
   if (p.up || p.down) {
-    title.config_cursor = 1 - title.config_cursor;
+    title.keys_cursor = (title.keys_cursor + (p.up ? keys_rows - 1 : 1)) % keys_rows;
     play_effect(sound_cursor);
+  }
+  if (p.confirm) {
+    play_effect(sound_decide);
+    if (title.keys_cursor == bound_input_count) {
+      key_binding = default_key_binding;
+      apply_key_binding();
+      write_key_binding();
+    } else {
+      ReadKeyPress();  // forget keys pressed before the question
+      title.waiting_for_key = true;
+    }
+  } else if (p.cancel) {
+    play_effect(sound_decide);
+    title.keys_open = false;
+  }
+}
+
+void update_config_page(const MenuPresses& p) {
+  if (title.keys_open) return update_keys_list(p);
+  int& c = title.config_cursor;
+  if (p.up || p.down) {
+    c = (c + (p.up ? config_rows - 1 : 1)) % config_rows;
+    if (c == row_pad || c == row_keyboard) title.control_choice = c;
+    play_effect(sound_cursor);
+  }
+  if ((p.left || p.right) && (c == row_music || c == row_effects)) {
+    change_volume(c == row_music ? music_volume : effect_volume, p.left ? -1 : 1);
+    play_effect(sound_cursor);  // heard at the new effect volume
+  }
+  if (p.confirm && c == row_keys) {
+    play_effect(sound_decide);
+    title.keys_open = true;
+    title.keys_cursor = 0;
+    return;
   }
   if (p.confirm || p.cancel) {
     play_effect(sound_decide);
-    keyboard_only = static_cast<std::int16_t>(title.config_cursor);
+    keyboard_only = static_cast<std::int16_t>(title.control_choice);
     write_keyboard_only();
     go_to_main_page();
   }
@@ -270,10 +341,23 @@ void update_page(const MenuPresses& p) {
 
 // ---- drawing -------------------------------------------------------------------------------------
 
+// The inner pages write where the logo and its subtitle stand: the logo fades out while they show
+// and back in on the main page.
 void draw_backdrop_and_logo() {
   DrawImage(0, 0, pictures.title[title_cuts::backdrop].whole, 1);
+  int target = title.page == page_main ? 255 : 0;
+  title.logo_alpha = title.logo_alpha < target ? std::min(target, title.logo_alpha + logo_fade_step)
+                                               : std::max(target, title.logo_alpha - logo_fade_step);
+  if (title.logo_alpha == 0) return;
+  SetBlendMode(title.logo_alpha < 255 ? blend_alpha : blend_none, title.logo_alpha);
   DrawImage(title_cuts::logo_x, title_cuts::logo_y, pictures.logo(false), 1);
   DrawImage(title_cuts::subtitle_x, title_cuts::subtitle_y, pictures.subtitle(false), 1);
+  SetBlendMode(blend_none, 0);
+}
+
+void draw_main_menu() {
+  for (int i = 0; i < static_cast<int>(main_items.size()); ++i) draw_text(100, 276 + 24 * i, main_items[i]);
+  draw_text(84, 276 + 24 * title.main_cursor, ">");
 }
 
 void draw_main_page() {
@@ -285,23 +369,50 @@ void draw_main_page() {
     return;
   }
   DrawImage(portrait_intro_x + portrait_slide_max, 0, pictures.portrait(1), 1);
-  for (int i = 0; i < static_cast<int>(main_items.size()); ++i) draw_text(100, 276 + 24 * i, main_items[i]);
-  draw_text(84, 276 + 24 * title.main_cursor, ">");
+  draw_main_menu();
 }
 
 void draw_inner_page_frame() {
   SetDrawBrightness(dim, dim, dim);
   DrawImage(portrait_intro_x + portrait_slide_max, 0, pictures.portrait(1), 1);
   SetDrawBrightness(255, 255, 255);
+  // The replay list's 29 rows reach the bottom of the screen.
+  if (title.page == page_replay) return;
   DrawImage(1, 423, pictures.caption(0), 1);
   DrawImage(367, 423, pictures.caption(1), 1);
 }
+
+void draw_number_text(int x, int y, int value) { draw_text(x, y, std::to_string(value)); }
 
 // The last digit centred at (302, 188), each further digit 24 pixels to its left.
 void draw_practice_stage_number(int number) {
   std::string digits = std::to_string(number);
   const int n = static_cast<int>(digits.size());
   for (int i = 0; i < n; ++i) draw_text(302 - 10 - 24 * (n - 1 - i), 188 - 12, std::string(1, digits[i]));
+}
+
+void draw_config_page() {
+  for (int i = 0; i < config_rows; ++i) draw_text(172, config_row_y[i], config_row_names[i]);
+  draw_number_text(config_value_x, config_row_y[row_music], music_volume);
+  draw_number_text(config_value_x, config_row_y[row_effects], effect_volume);
+  draw_text(156, config_row_y[title.config_cursor], ">");
+}
+
+void draw_keys_list() {
+  draw_text(keys_name_x, keys_top_y - 36, "KEYS");
+  for (int i = 0; i < keys_rows; ++i) {
+    int y = keys_top_y + keys_row_px * i;
+    if (i == bound_input_count) {
+      draw_text(keys_name_x, y, "DEFAULT KEYS");
+      continue;
+    }
+    draw_text(keys_name_x, y, bound_input_names[i]);
+    if (title.waiting_for_key && title.keys_cursor == i)
+      draw_text(keys_key_x, y, "PRESS A KEY");
+    else
+      draw_text(keys_key_x, y, key_name(key_binding[i]).value_or("?"));
+  }
+  draw_text(keys_name_x - 16, keys_top_y + keys_row_px * title.keys_cursor, ">");
 }
 
 void draw_inner_page() {
@@ -331,9 +442,10 @@ void draw_inner_page() {
       draw_closet(pictures.closet_pictures());
       break;
     case page_config:
-      draw_text(172, 176, "PAD");
-      draw_text(172, 240, "KEYBOARD");
-      draw_text(156, 176 + 64 * title.config_cursor, ">");
+      if (title.keys_open)
+        draw_keys_list();
+      else
+        draw_config_page();
       break;
     default:
       break;
@@ -372,6 +484,8 @@ void draw_fades() {
   if (title.flash > 0) {
     draw_full_screen(blend_add, title.flash, 255, 255, 255);
     DrawImage(portrait_intro_x + portrait_slide_max, 0, pictures.portrait(1), 1);
+    // The menu reads through the flash too, as the portrait does.
+    if (title.page == page_main && title.frame > intro_last_frame) draw_main_menu();
     title.flash = std::max(0, title.flash - flash_step);
   }
 }
@@ -431,7 +545,7 @@ void enter_title() {
   load_title_pictures();
   costume_new = {-1, -1};
   title = TitleState{};
-  title.config_cursor = keyboard_only != 0 ? 1 : 0;
+  title.config_cursor = title.control_choice = keyboard_only != 0 ? 1 : 0;
   select_music_set(title_music_set);
   play_music_slot(title_music_slot);
   practice_stage = 0;

@@ -24,7 +24,9 @@ inline constexpr std::array<SceneCut, 2> caption_cuts{{
     {1, 1, 272, 56},   // 1: drawn at (367, 423) on the inner pages
 }};
 
-inline constexpr std::array<const char*, 2> caption_texts{"Z: DECIDE   X: BACK", "ARROWS: CHOOSE"};
+// The inner pages' hint strips also teach the controls of play.
+inline constexpr std::array<const char*, 2> caption_texts{"Z: FIRE, DECIDE\nX: WARP, BACK",
+                                                          "ARROWS: MOVE   P: PAUSE\nWARP: JUMP TO YOUR GHOST"};
 inline constexpr const char* subtitle_text = "SKY COURIER";
 
 inline constexpr std::array<ScenePicture, 6> pictures{{

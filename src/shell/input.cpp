@@ -2,6 +2,8 @@
 
 #include "platform/platform.h"
 #include "player/player.h"
+#include "shell/comforts.h"
+#include "shell/frame_pacing.h"
 #include "shell/shell.h"
 #include "shell/sound.h"
 
@@ -86,28 +88,40 @@ int recorded_input(int pos) {
   return static_cast<std::int8_t>(replay_buffer[pos]);
 }
 
+namespace {
+
+void note_window_closed() {
+  window_closed = 1;
+  stage_over = 1;
+  quit_requested = 1;
+  death_timer = 1;
+  stage = 0;
+}
+
+}  // namespace
+
 int end_frame() {
   tick_sound_cooldowns();
   if (PumpMessages() == -1) {
-    window_closed = 1;
-    stage_over = 1;
-    quit_requested = 1;
-    death_timer = 1;
-    stage = 0;
+    note_window_closed();
     return -1;
   }
-  Flip();
+  watch_comfort_keys();
+  present_on_deadline();
   SelectBackBuffer();
   ClearScreen();
-  // Sleep most of the wait, then poll the last couple of milliseconds: the pace stays exact
-  // without burning a core. A slow frame is not caught up.
-  for (;;) {
-    int elapsed = NowMs() - last_frame_ms;
-    if (elapsed < 0 || elapsed >= frame_ms) break;
-    int left = frame_ms - elapsed;
-    WaitMs(left > 2 ? left - 2 : 0);
-  }
   last_frame_ms = NowMs();
+  return 0;
+}
+
+int end_unshown_frame() {
+  tick_sound_cooldowns();
+  if (PumpMessages() == -1) {
+    note_window_closed();
+    return -1;
+  }
+  watch_comfort_keys();
+  ClearScreen();
   return 0;
 }
 

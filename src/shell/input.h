@@ -36,5 +36,7 @@ int read_input();
 int recorded_input(int pos);
 // Present the frame, keep the window alive and hold the pace. 0, or -1 once the window is closed.
 int end_frame();
+// The frame end of a fast-forwarded frame: the same, except that nothing is shown or waited for.
+int end_unshown_frame();
 
 }  // namespace tav

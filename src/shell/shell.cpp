@@ -8,13 +8,17 @@
 #include "objects/fixed_math.h"
 #include "objects/object.h"
 #include "persist/persist.h"
+#include "persist/settings_files.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "player/shots_items.h"
 #include "present/present.h"
 #include "scenes/scenes.h"
+#include "shell/comforts.h"
 #include "shell/graphics.h"
 #include "shell/input.h"
+#include "shell/key_binding.h"
+#include "shell/pause.h"
 #include "shell/sound.h"
 #include "stage/ground_objects.h"
 #include "stage/stage.h"
@@ -182,6 +186,19 @@ bool handle_frame_end_rules() {
   return true;
 }
 
+// While a replay or the demo plays, the fast-forward key shows one frame in four; the others
+// run in full and are only not shown.
+int fast_forward_phase = 0;
+
+bool frame_is_fast_forwarded() {
+  if ((play_mode != Replay && play_mode != Demo) || !fast_forward_held()) {
+    fast_forward_phase = 0;
+    return false;
+  }
+  fast_forward_phase = (fast_forward_phase + 1) % fast_forward_frames;
+  return fast_forward_phase != 0;
+}
+
 // The introduction of a stage; returns false when the game must end here.
 bool run_stage_introduction() {
   if (play_mode == Replay) return true;
@@ -269,6 +286,10 @@ void start_stage_frames() {
 }
 
 void run_stage_frame() {
+  if (pause_requested()) {
+    run_pause();  // no update runs and no input byte is taken while paused
+    if (stage_over) return;
+  }
   nearest_bullet_px = 640;
   if (clear_count <= 250) {
     if (warp_timer > 0)
@@ -278,7 +299,7 @@ void run_stage_frame() {
   }
   if (stage >= 1) draw_stage();
   if (stage_frame_watch.frame_drawn) stage_frame_watch.frame_drawn();
-  if (end_frame() < 0) return;
+  if ((frame_is_fast_forwarded() ? end_unshown_frame() : end_frame()) < 0) return;
   handle_frame_end_rules();
   if (stage_frame_watch.frame_done) stage_frame_watch.frame_done();
 }
@@ -300,7 +321,11 @@ void run_stage_loop() {
     if (!run_stage_introduction()) return;
     reset_stage();
     start_stage_frames();
+    end_pause_request();
+    pausing_allowed = true;
     while (stage_over == 0) run_stage_frame();
+    pausing_allowed = false;
+    end_pause_request();
     end_stage();
     if (window_closed || escape_request) return;
   }
@@ -329,7 +354,11 @@ bool start_up() {
   show_boot_logo();
   SetTransparentColour(255, 0, 255);
   load_start_up_images();
+  ensure_option_folder();
+  remove_save_leftovers();
   read_options();
+  read_settings();
+  apply_key_binding();
   build_tables();
   int held = read_screen_input();
   fire_latch = (held & input_button1) ? 1 : 0;

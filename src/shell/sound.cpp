@@ -1,5 +1,7 @@
 #include "shell/sound.h"
 
+#include <algorithm>
+
 #include "platform/platform.h"
 #include "shell/shell.h"
 
@@ -16,6 +18,8 @@ std::array<int, 5> music_slot{-1, -1, -1, -1, -1};
 std::array<int, 5> music_mode{};
 int music_playing = -1;
 int music_set = -1;
+int music_volume = full_volume_setting;
+int effect_volume = full_volume_setting;
 
 // index: file, volume, cooldown in frames. Indices 0 and 18 hold no sound.
 constexpr std::array<SoundEffect, sound_count> sound_table_data{{
@@ -63,6 +67,8 @@ static_assert(sound_table_data.size() == 38);
 
 namespace {
 
+constexpr int music_level = 10000;
+
 struct MusicSet {
   int number;
   std::array<const char*, 5> files;  // nullptr: the slot holds no track
@@ -103,6 +109,17 @@ bool slot_is_playing(int slot) { return slot >= 0 && IsSoundPlaying(music_slot[s
 
 }  // namespace
 
+int volume_level(int level, int setting) {
+  if (setting <= 0) return 0;
+  return level - (full_volume_setting - std::min(setting, full_volume_setting)) * volume_setting_step;
+}
+
+void apply_volumes() {
+  for (int i = 0; i < sound_count; ++i)
+    if (sound_table[i].file) SetSoundVolume(volume_level(sound_table[i].volume, effect_volume), sound_handle[i]);
+  for (int handle : music_slot) SetSoundVolume(volume_level(music_level, music_volume), handle);
+}
+
 void set_sound_cooldowns() {
   for (int i = 0; i < sound_count; ++i) sound_cooldown_len[i] = sound_table[i].cooldown_frames;
 }
@@ -117,7 +134,7 @@ void load_sound_effects() {
     sound_handle[i] = -1;
     if (!sound_table[i].file) continue;
     sound_handle[i] = LoadSound(sound_table[i].file, 3, -1);
-    SetSoundVolume(sound_table[i].volume, sound_handle[i]);
+    SetSoundVolume(volume_level(sound_table[i].volume, effect_volume), sound_handle[i]);
   }
 }
 
@@ -144,7 +161,7 @@ void select_music_set(int set) {
     for (int i = 0; i < 5; ++i) {
       if (m->files[i]) {
         music_slot[i] = LoadSound(m->files[i], 3, -1);
-        SetSoundVolume(10000, music_slot[i]);
+        SetSoundVolume(volume_level(music_level, music_volume), music_slot[i]);
       }
       music_mode[i] = m->modes[i];
     }

@@ -24,6 +24,14 @@ struct SoundEffect {
 };
 extern const std::array<SoundEffect, sound_count> sound_table;
 
+// The player's volumes, 0 (silent) to 10 (as mixed); each step below 10 is 3 dB quieter.
+constexpr int full_volume_setting = 10;
+constexpr int volume_setting_step = 300;  // in SetSoundVolume's levels: 100 per dB
+extern int music_volume;
+extern int effect_volume;
+int volume_level(int level, int setting);  // a sound's level under a volume setting
+void apply_volumes();                      // to every loaded effect and music track, at once
+
 void set_sound_cooldowns();
 void load_sound_effects();
 void play_effect(int index);

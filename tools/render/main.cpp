@@ -1,7 +1,5 @@
 // tavirna-render: plays a replay through the real SDL renderer (run it with SDL_VIDEODRIVER=offscreen
 // for no window) and saves chosen frames as PNG. Started by `tavirna-replay render`.
-#include <SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,8 +8,6 @@
 
 #include "persist/replay_files.h"
 #include "platform/platform.h"
-#include "platform/sdl/sdl_state.h"
-#include "render/png.h"
 #include "replay/runner.h"
 #include "shell/shell.h"
 
@@ -22,15 +18,12 @@ long first_frame = 0, last_frame = 0, step = 1;
 std::string out_dir;
 int saved = 0;
 
+// The game's own screenshot operation: the frame as drawn, before it is presented.
 void save_frame(long frame) {
   if (frame < first_frame || frame > last_frame || (frame - first_frame) % step != 0) return;
-  SDL_Renderer* r = sdl::kit().renderer;
-  std::vector<std::uint8_t> rgb(640 * 480 * 3);
-  SDL_Rect all{0, 0, 640, 480};
-  if (SDL_RenderReadPixels(r, &all, SDL_PIXELFORMAT_RGB24, rgb.data(), 640 * 3) != 0) return;
   char name[64];
   std::snprintf(name, sizeof name, "frame_%06ld.png", frame);
-  if (write_png((std::filesystem::path(out_dir) / name).string(), 640, 480, rgb)) ++saved;
+  if (SaveScreenPng((std::filesystem::path(out_dir) / name).string().c_str()) == 0) ++saved;
 }
 
 void stop_after_last(long frame) {

@@ -2,6 +2,8 @@
 // autopilot, renders frames of a replay to PNG (through tavirna-render) and benchmarks the simulation.
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -50,27 +52,60 @@ struct Args {
   std::string out;
   std::uint32_t seed = 1;
   int last_stage = 6;
-  int only_stage = 0;
+  int only_stage = 0;  // 0: the whole game
   std::string frames;
-  long bench_frames = 20000;
 };
 
+// The options each command takes; anything else is refused rather than silently ignored.
+struct CommandRule {
+  const char* name;
+  bool takes_file;
+  std::array<const char*, 6> options;
+};
+constexpr std::array<CommandRule, 4> command_rules{{
+    {"run", true, {"--difficulty", "--trace", "--stage", "--last-stage"}},
+    {"record", false, {"--difficulty", "--out", "--seed", "--stage", "--last-stage"}},
+    {"render", true, {"--difficulty", "--frames", "--out", "--stage"}},
+    {"bench", false, {"--frames"}},
+}};
+
 [[noreturn]] void fail(const std::string& message) {
-  std::fprintf(stderr, "tavirna-replay: %s\n(see tavirna-replay --help)\n", message.c_str());
+  std::fprintf(stderr, "tavirna-replay: %s\n\n%s", message.c_str(), usage);
   std::exit(2);
+}
+
+// A file the command cannot use: the arguments were right, so no usage.
+[[noreturn]] void fail_on_file(const std::string& message) {
+  std::fprintf(stderr, "tavirna-replay: %s\n", message.c_str());
+  std::exit(1);
 }
 
 std::optional<long> parse_number(const char* text) {
   char* end = nullptr;
+  errno = 0;
   long v = std::strtol(text, &end, 10);
-  if (!text[0] || *end) return std::nullopt;
+  if (!text[0] || *end || errno == ERANGE) return std::nullopt;
   return v;
+}
+
+const CommandRule& rule_for(const std::string& command) {
+  for (const CommandRule& r : command_rules)
+    if (command == r.name) return r;
+  fail("unknown command " + command);
+}
+
+bool allows(const CommandRule& rule, const std::string& option) {
+  for (const char* o : rule.options)
+    if (o != nullptr && option == o) return true;
+  return false;
 }
 
 Args parse_args(int argc, char** argv) {
   Args a;
   if (argc < 2) fail("missing command");
   a.command = argv[1];
+  const CommandRule& rule = rule_for(a.command);
+  bool last_stage_given = false;
   for (int i = 2; i < argc; ++i) {
     std::string opt = argv[i];
     auto value = [&]() -> const char* {
@@ -83,6 +118,14 @@ Args parse_args(int argc, char** argv) {
       if (!n || *n < lo || *n > hi) fail("bad value for " + opt + ": " + v);
       return *n;
     };
+    if (opt.rfind("-", 0) == 0 && opt.size() > 1) {
+      if (!allows(rule, opt)) fail("unknown option " + opt + " for " + a.command);
+    } else if (rule.takes_file && a.file.empty()) {
+      a.file = opt;
+      continue;
+    } else {
+      fail("unexpected argument " + opt);
+    }
     if (opt == "--difficulty") {
       a.difficulty = parse_difficulty(value());
       if (a.difficulty < 0) fail("unknown difficulty: " + std::string(argv[i]));
@@ -90,23 +133,61 @@ Args parse_args(int argc, char** argv) {
       a.trace = true;
     } else if (opt == "--out") {
       a.out = value();
+      if (a.out.empty()) fail("--out needs a non-empty path");
     } else if (opt == "--seed") {
       a.seed = static_cast<std::uint32_t>(number(0, 4294967295L));
-    } else if (opt == "--last-stage") {
-      a.last_stage = static_cast<int>(number(1, 6));
     } else if (opt == "--stage") {
       a.only_stage = static_cast<int>(number(1, 6));
+    } else if (opt == "--last-stage") {
+      a.last_stage = static_cast<int>(number(1, 6));
+      last_stage_given = true;
     } else if (opt == "--frames") {
       a.frames = value();
-    } else if (opt.rfind("--", 0) == 0) {
-      fail("unknown option " + opt);
-    } else if (a.file.empty()) {
-      a.file = opt;
-    } else {
-      fail("unexpected argument " + opt);
     }
   }
+  if (rule.takes_file && a.file.empty()) fail(a.command + " needs a replay FILE");
+  if (allows(rule, "--difficulty") && a.difficulty < 0) fail(a.command + " needs --difficulty");
+  if (allows(rule, "--out") && a.out.empty()) fail(a.command + " needs --out");
+  if (last_stage_given && a.only_stage > 0) fail("--stage plays one stage; --last-stage does not go with it");
   return a;
+}
+
+// A replay FILE the tool plays: a folder, a missing or unreadable file is an error (the game
+// would quietly play '0' bytes, which is no recorded game); a file of the wrong size plays padded
+// or cut as the game loads it, with a warning.
+void check_replay_file(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status st = fs::status(path, ec);
+  if (st.type() == fs::file_type::not_found) fail_on_file("cannot open replay " + path + ": no such file");
+  if (ec) fail_on_file("cannot open replay " + path + ": " + ec.message());
+  if (fs::is_directory(st)) fail_on_file("cannot open replay " + path + ": it is a folder");
+  if (!fs::is_regular_file(st)) fail_on_file("cannot open replay " + path + ": not a plain file");
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) fail_on_file("cannot open replay " + path + ": " + std::strerror(errno));
+  char probe = 0;
+  const bool unreadable = std::fread(&probe, 1, 1, f) == 0 && std::ferror(f) != 0;
+  const int read_error = errno;
+  std::fclose(f);
+  if (unreadable) fail_on_file("cannot read replay " + path + ": " + std::strerror(read_error));
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (size != static_cast<std::uintmax_t>(replay_buffer_size))
+    std::fprintf(stderr,
+                 "tavirna-replay: warning: %s holds %ju bytes, not %d; it plays as the game loads it "
+                 "(missing bytes read as buttons 1 and 2 held, extra bytes are ignored)\n",
+                 path.c_str(), size, replay_buffer_size);
+}
+
+struct FrameRange {
+  long first = 0, last = 0, step = 0;
+};
+
+std::optional<FrameRange> parse_frame_range(const std::string& text) {
+  FrameRange r;
+  char tail = 0;
+  if (std::sscanf(text.c_str(), "%ld:%ld:%ld%c", &r.first, &r.last, &r.step, &tail) != 3) return std::nullopt;
+  if (r.first < 1 || r.last < r.first || r.step < 1) return std::nullopt;
+  return r;
 }
 
 void print_trace(long frame) { std::printf("%ld %s\n", frame, hex_hash(hash_game_state()).c_str()); }
@@ -114,19 +195,16 @@ void print_trace(long frame) { std::printf("%ld %s\n", frame, hex_hash(hash_game
 void autopilot_frame(long) { headless::set_keyboard(autopilot_input()); }
 
 int command_run(const Args& a) {
-  if (a.file.empty()) fail("run needs a replay FILE");
-  if (a.difficulty < 0) fail("run needs --difficulty");
+  check_replay_file(a.file);
   prepare_game();
-  load_replay(a.file);  // missing or short files fill up with '0' bytes, as the game does
-  GameSummary s = play_game(Replay, a.difficulty, a.last_stage, a.trace ? print_trace : nullptr, nullptr,
-                            a.only_stage);
+  load_replay(a.file);
+  GameSummary s =
+      play_game(Replay, a.difficulty, a.last_stage, a.trace ? print_trace : nullptr, nullptr, a.only_stage);
   std::printf("%s\n", summary_json(s).c_str());
   return 0;
 }
 
 int command_record(const Args& a) {
-  if (a.difficulty < 0) fail("record needs --difficulty");
-  if (a.out.empty()) fail("record needs --out FILE");
   prepare_game();
   seed_autopilot(a.seed);
   headless::set_keyboard(0);
@@ -140,8 +218,11 @@ int command_record(const Args& a) {
   return 0;
 }
 
-// Rendering needs the real renderer, so it runs in the SDL build of the companion beside this one.
-int command_render(int argc, char** argv) {
+// Rendering needs the real renderer, so it runs in the SDL build of the companion beside this one;
+// the arguments are checked here first so both tools refuse the same mistakes.
+int command_render(const Args& a, int argc, char** argv) {
+  if (!parse_frame_range(a.frames)) fail("--frames must be A:B:STEP with 1 <= A <= B and STEP >= 1");
+  check_replay_file(a.file);
   std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
   std::string renderer = (self.parent_path() / "tavirna-render").string();
   std::vector<char*> args{renderer.data()};
@@ -156,18 +237,32 @@ int command_render(int argc, char** argv) {
 
 int bench(long frames);
 
+namespace {
+
+int command_bench(const Args& a) {
+  long frames = 20000;
+  if (!a.frames.empty()) {
+    auto n = parse_number(a.frames.c_str());
+    if (!n || *n < 1 || *n > 100000000) fail("bad value for --frames: " + a.frames + " (1..100000000)");
+    frames = *n;
+  }
+  return bench(frames);
+}
+
+}  // namespace
+
 }  // namespace tav::companion
 
 int main(int argc, char** argv) {
   using namespace tav::companion;
-  if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    std::fputs(usage, stdout);
-    return 0;
-  }
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::fputs(usage, stdout);
+      return 0;
+    }
   Args a = parse_args(argc, argv);
   if (a.command == "run") return command_run(a);
   if (a.command == "record") return command_record(a);
-  if (a.command == "render") return command_render(argc, argv);
-  if (a.command == "bench") return bench(a.frames.empty() ? 20000 : std::atol(a.frames.c_str()));
-  fail("unknown command " + a.command);
+  if (a.command == "render") return command_render(a, argc, argv);
+  return command_bench(a);
 }

@@ -40,8 +40,13 @@ struct State {
   std::map<int, bool> keys;
   std::function<void(long)> frame_hook;
   long flips = 0;
-  long clock_ms = 0;
+  long long clock_us = 0;
   bool close_requested = false;
+  int pad_keys[12] = {};
+  int key_press = 0;
+  bool full_screen = false;
+  bool focus_lost = false;
+  bool sound_paused = false;
   bool closed = false;
   int blend = 0, blend_amount = 255;
   int r = 255, g = 255, b = 255;
@@ -136,6 +141,11 @@ void set_xinput(bool up, bool down, bool left, bool right) {
 void set_frame_hook(std::function<void(long)> hook) { st().frame_hook = std::move(hook); }
 long flip_count() { return st().flips; }
 void request_close() { st().close_requested = true; }
+void press_key(int code) { st().key_press = code; }
+void lose_focus() { st().focus_lost = true; }
+bool sound_paused() { return st().sound_paused; }
+bool full_screen() { return st().full_screen; }
+const int* pad_keys() { return st().pad_keys; }
 int make_image(int w, int h) { return add_image(w, h, -1, ""); }
 bool image_alive(int handle) { return image_at(handle) != nullptr; }
 void set_sound_length_flips(int flips) { st().sound_length = flips; }
@@ -168,9 +178,9 @@ int PumpMessages() {
   return st().closed ? -1 : 0;
 }
 
-int NowMs() { return static_cast<int>(st().clock_ms & 0x7fffffff); }
+int NowMs() { return static_cast<int>((st().clock_us / 1000) & 0x7fffffff); }
 void WaitMs(int ms) {
-  st().clock_ms += ms > 0 ? ms : 1;  // a poll also lets time pass, so a wait always ends
+  st().clock_us += 1000LL * (ms > 0 ? ms : 1);  // a poll also lets time pass, so a wait always ends
 }
 
 void SetTransparentColour(int, int, int) {}
@@ -247,7 +257,7 @@ void ClearScreen() {}
 
 void Flip() {
   st().flips += 1;
-  st().clock_ms += 17;
+  st().clock_us += 17000;
   record(Call{.op = "Flip", .path = {}});
   if (st().frame_hook) st().frame_hook(st().flips);
 }
@@ -294,6 +304,7 @@ int IsKeyDown(int code) {
 }
 
 int ReadPad(int source) {
+  if (source == pad_1) return st().pad;
   int w = st().keyboard;
   if (source == pad_1_and_keyboard) w |= st().pad;
   return w;
@@ -310,5 +321,45 @@ int ReadPadXInput(int, int dpad[4]) {
 }
 
 int ReadMouseButtons() { return st().mouse; }
+
+void SetPadKeys(const int codes[12]) {
+  for (int i = 0; i < 12; ++i) st().pad_keys[i] = codes[i];
+}
+
+int ReadKeyPress() {
+  int code = st().key_press;
+  st().key_press = 0;
+  return code;
+}
+
+// Reading the fine clock lets a microsecond pass, so a polling wait always ends.
+long long NowMicroseconds() { return st().clock_us++; }
+
+void ToggleFullScreen() {
+  st().full_screen = !st().full_screen;
+  record(Call{.op = "ToggleFullScreen", .path = {}});
+}
+
+int WindowFocusLost() {
+  bool lost = st().focus_lost;
+  st().focus_lost = false;
+  return lost ? 1 : 0;
+}
+
+void PauseSound(int paused) {
+  st().sound_paused = paused != 0;
+  record(Call{.op = paused ? "PauseSound" : "ResumeSound", .path = {}});
+}
+
+int GrabScreen() {
+  int handle = headless::make_image(640, 480);
+  record(Call{.op = "GrabScreen", .handle = handle, .path = {}});
+  return handle;
+}
+
+int SaveScreenPng(const char* path) {
+  record(Call{.op = "SaveScreenPng", .path = path ? path : ""});
+  return -1;  // no picture to write
+}
 
 }  // namespace tav

@@ -1,5 +1,6 @@
 // Test and tool control of the headless platform: scripted input, a virtual clock that
-// advances 17 ms per Flip (so a frame never waits), fake images, and an optional call log.
+// advances 17 ms per Flip (so a frame never waits) and a microsecond per read of the fine clock
+// (so a polling wait ends), fake images, and an optional call log.
 #pragma once
 
 #include <functional>
@@ -43,6 +44,13 @@ long flip_count();
 
 // Makes the next PumpMessages report the window closed.
 void request_close();
+
+// Comforts: a key press for ReadKeyPress, the window losing the focus, and what the game set.
+void press_key(int code);
+void lose_focus();
+bool sound_paused();
+bool full_screen();
+const int* pad_keys();  // the 12 key codes last given to SetPadKeys
 
 // An image of the given size that was never loaded from a file.
 int make_image(int w, int h);

@@ -2,11 +2,14 @@
 // the colour key (magenta) becomes transparent in both. A cut shares its sheet's texture and
 // is valid while the sheet lives.
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "platform/platform.h"
@@ -165,7 +168,64 @@ void apply_shape_state(std::uint32_t colour) {
   SDL_SetRenderDrawColor(r, cr, cg, cb, a);
 }
 
+// The picture drawn so far, scaled to the game's 640x480 whatever the window's size.
+SDL_Surface* read_screen() {
+  SDL_Renderer* r = sdl::kit().renderer;
+  if (!r) return nullptr;
+  int out_w = 0, out_h = 0;
+  if (SDL_GetRendererOutputSize(r, &out_w, &out_h) != 0 || out_w <= 0 || out_h <= 0) return nullptr;
+  // The drawing fills the renderer's viewport; read it into a surface as large as the whole
+  // output, so no viewport rounding can overrun the buffer.
+  SDL_Rect view{};
+  float sx = 1, sy = 1;
+  SDL_RenderGetViewport(r, &view);
+  SDL_RenderGetScale(r, &sx, &sy);
+  SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, out_w, out_h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!whole) return nullptr;
+  if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, whole->pixels, whole->pitch) != 0) {
+    SDL_FreeSurface(whole);
+    return nullptr;
+  }
+  SDL_Rect src{0, 0, std::clamp(static_cast<int>(std::lround(view.w * sx)), 1, out_w),
+               std::clamp(static_cast<int>(std::lround(view.h * sy)), 1, out_h)};
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (shot) {
+    SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
+    if (src.w == 640 && src.h == 480)
+      SDL_BlitSurface(whole, &src, shot, nullptr);
+    else
+      SDL_BlitScaled(whole, &src, shot, nullptr);
+    // Read-back alpha means nothing: the screen is opaque.
+    for (int y = 0; y < 480; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(shot->pixels) + y * shot->pitch);
+      for (int x = 0; x < 640; ++x) row[x] |= 0xff000000u;
+    }
+  }
+  SDL_FreeSurface(whole);
+  return shot;
+}
+
 }  // namespace
+
+int GrabScreen() {
+  SDL_Surface* s = read_screen();
+  if (!s) return -1;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(sdl::kit().renderer, s);
+  SDL_FreeSurface(s);
+  if (!t) return -1;
+  return add_image(Image{t, SDL_Rect{0, 0, 640, 480}, -1, true, true});
+}
+
+int SaveScreenPng(const char* path) {
+  if (!path) return -1;
+  SDL_Surface* s = read_screen();
+  if (!s) return -1;
+  std::string temp = std::string(path) + ".tmp";
+  int result = IMG_SavePNG(s, temp.c_str()) == 0 && std::rename(temp.c_str(), path) == 0 ? 0 : -1;
+  if (result != 0) std::remove(temp.c_str());
+  SDL_FreeSurface(s);
+  return result;
+}
 
 void SetTransparentColour(int r, int g, int b) {
   pics().keyed = true;

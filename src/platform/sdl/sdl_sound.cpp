@@ -172,6 +172,17 @@ void StopSound(int handle) {
   s->channels.clear();
 }
 
+void PauseSound(int paused) {
+  if (!audio().open) return;
+  if (paused) {
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+  } else {
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+  }
+}
+
 int IsSoundPlaying(int handle) {
   Sound* s = sound_at(handle);
   if (!s) return 0;

@@ -12,6 +12,9 @@ struct Kit {
   bool windowed = false;
   bool resizable = false;
   bool closed = false;
+  bool focus_lost = false;  // since the game last asked
+  int key_press = 0;        // the game's code of the latest key pressed, 0 when taken
+  long long counter_hz = 0;  // of SDL_GetPerformanceCounter
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
 };
@@ -24,6 +27,8 @@ void close_audio();
 // Free one handle of either kind; false when it is not a live one of that kind.
 bool delete_image(int handle);
 bool delete_sound(int handle);
+
+int key_code_of(SDL_Scancode key);  // 0 for a key the game has no number for
 
 void open_first_pad();
 void close_pad();

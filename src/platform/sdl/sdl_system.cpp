@@ -112,6 +112,14 @@ int PumpMessages() {
       case SDL_QUIT:
         kit().closed = true;
         break;
+      case SDL_KEYDOWN:
+        if (!e.key.repeat) {
+          if (int code = sdl::key_code_of(e.key.keysym.scancode)) kit().key_press = code;
+        }
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) kit().focus_lost = true;
+        break;
       case SDL_CONTROLLERDEVICEADDED:
       case SDL_JOYDEVICEADDED:
         if (!sdl::pad_open()) sdl::open_first_pad();
@@ -125,6 +133,39 @@ int PumpMessages() {
     }
   }
   return kit().closed ? -1 : 0;
+}
+
+long long NowMicroseconds() {
+  if (kit().counter_hz <= 0) kit().counter_hz = static_cast<long long>(SDL_GetPerformanceFrequency());
+  Uint64 now = SDL_GetPerformanceCounter();
+  Uint64 hz = static_cast<Uint64>(kit().counter_hz);
+  return static_cast<long long>(now / hz * 1000000 + now % hz * 1000000 / hz);
+}
+
+void ToggleFullScreen() {
+  SDL_Window* w = kit().window;
+  if (!w) return;
+  bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
+  if (full) {
+    // A game started in full screen had no window size of its own yet.
+    SDL_SetWindowResizable(w, SDL_TRUE);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(w, &ww, &wh);
+    if (ww < 640 || wh < 480) SDL_SetWindowSize(w, 640, 480);
+  }
+}
+
+int WindowFocusLost() {
+  bool lost = kit().focus_lost;
+  kit().focus_lost = false;
+  return lost ? 1 : 0;
+}
+
+int ReadKeyPress() {
+  int code = kit().key_press;
+  kit().key_press = 0;
+  return code;
 }
 
 int NowMs() { return static_cast<int>(SDL_GetTicks64() & 0x7fffffffULL); }

@@ -17,6 +17,15 @@ namespace {
 constexpr Rgb ink = hex(0x101428), white = hex(0xffffff), pale = hex(0xd8f4ff), gold = hex(0xffd24a),
               amber = hex(0xffa528), cyan = hex(0x49e6ff), panel_dark = hex(0x141a2e), panel_mid = hex(0x24304e);
 
+constexpr double glyph_font_px = 19;
+
+// The baseline that centres a capital letter in a cell of height h (the current font).
+double glyph_baseline(cairo_t* cr, double h) {
+  cairo_text_extents_t cap;
+  cairo_text_extents(cr, "H", &cap);
+  return (h - cap.height) / 2 - cap.y_bearing;
+}
+
 // Text centred in the cut, as large as fits.
 void label_text(cairo_t* cr, const PaintCut& c, std::string_view text, Rgb top, Rgb bottom, Font f = Font::sans_bold,
                 double max_px = 0) {
@@ -32,10 +41,11 @@ void glyph(cairo_t* cr, const PaintCut& c) {
   int code = c.index;
   if (code < 33 || code > 126) return;  // blanks and control codes draw nothing
   std::string s(1, static_cast<char>(code));
-  select_font(cr, Font::sans_bold, 19);
+  select_font(cr, Font::sans_bold, glyph_font_px);
   cairo_text_extents_t e;
   cairo_text_extents(cr, s.c_str(), &e);
-  double x = (c.w - e.width) / 2 - e.x_bearing, y = (c.h - e.height) / 2 - e.y_bearing;
+  // Every glyph stands on one baseline, capitals centred in the cell: "." sits low, "_" below it.
+  double x = (c.w - e.width) / 2 - e.x_bearing, y = glyph_baseline(cr, c.h);
   cairo_new_path(cr);
   cairo_move_to(cr, x + 1, y + 1);
   cairo_text_path(cr, s.c_str());
@@ -60,12 +70,18 @@ void glyph(cairo_t* cr, const PaintCut& c) {
 }
 
 void digit(cairo_t* cr, const PaintCut& c, std::string_view d, Rgb top, Rgb bottom) {
+  // As tall as the font's digits, so numbers and text on one line (the stage tally) read as one.
+  select_font(cr, Font::sans_bold, glyph_font_px);
+  cairo_text_extents_t font_digit;
+  cairo_text_extents(cr, "0", &font_digit);
   select_font(cr, Font::sans_bold, 24);
   std::string s(d);
   cairo_text_extents_t e;
   cairo_text_extents(cr, s.c_str(), &e);
+  cairo_text_extents_t zero;
+  cairo_text_extents(cr, "0", &zero);
   // Numbers are laid out 14 pixels apart, so a digit stays within 13 of its 20 pixels.
-  double scale = std::min(std::min(13.0, c.w - 3.0) / e.width, (c.h - 3) / e.height);
+  double scale = std::min(std::min(13.0, c.w - 3.0) / e.width, font_digit.height / zero.height);
   cairo_save(cr);
   cairo_translate(cr, c.w / 2.0, c.h / 2.0);
   cairo_scale(cr, scale, scale);
@@ -231,10 +247,6 @@ void panel(cairo_t* cr, const PaintCut& c) {
   set(cr, hex(0xb8913a));
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
-  cairo_rectangle(cr, 5.5, 5.5, c.w - 11, c.h - 11);
-  set(cr, hex(0x5a4a2a));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
   select_font(cr, Font::serif_bold, 26);
   fancy_text(cr, "Tavirna", c.w / 2.0, 40, 0.5, hex(0xfff0c0), amber, ink, 1.5);
   auto caption = [&](std::string_view t, double y) {
@@ -249,20 +261,21 @@ void panel(cairo_t* cr, const PaintCut& c) {
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
   };
+  // The score wells hold all ten digit places; nothing of them touches the brass border.
   caption("HI-SCORE", 68);
-  well(8, 72, c.w - 16, 31);
+  well(8, 72, c.w - 13, 31);
   caption("SCORE", 114);
-  well(8, 117, c.w - 16, 31);
+  well(8, 117, c.w - 13, 31);
   caption("SHIELD", 210);
-  well(4, 213, 24, 30);
   well(14, 216, 65, 14);
   well(83, 216, 65, 14);
   caption("WARP", 258);
   well(14, 264, 134, 14);
-  select_font(cr, Font::sans_bold, 10);
-  outlined_text(cr, "STOCK", c.w - 6, 380, 1, hex(0x9fd8ff), ink, 1.5);
+  // STOCK stands over its box, clear of the costume well and the border.
+  select_font(cr, Font::sans_bold, 9);
+  outlined_text(cr, "STOCK", 137, 380, 0.5, hex(0x9fd8ff), ink, 1.5);
   well(44, 352, 74, 102);
-  well(116, 384, 40, 31);
+  well(119, 384, 36, 31);
 }
 
 std::string_view label_word(int kind) {

@@ -91,10 +91,16 @@ void title_portrait(cairo_t* cr, const PaintCut& c) {
   cairo_scale(cr, 1.05, 1.05);
   draw_tavirna(cr, battle ? Expression::determined : Expression::smile);
   cairo_restore(cr);
-  // lower body fading into light so the portrait has no hard edge at the bottom
-  cairo_rectangle(cr, 0, c.h * 0.86, c.w, c.h * 0.14);
+  // The lower body fades out over the last quarter, so the portrait has no hard edge at the bottom.
+  cairo_rectangle(cr, 0, c.h * 0.72, c.w, c.h * 0.28);
   cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
-  linear_fill(cr, 0, c.h * 0.86, 0, c.h, {{0, Rgb{0, 0, 0}}, {1, Rgb{0, 0, 0}}}, 1.0);
+  cairo_pattern_t* fade = cairo_pattern_create_linear(0, c.h * 0.72, 0, c.h);
+  cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
+  cairo_pattern_add_color_stop_rgba(fade, 0.6, 0, 0, 0, 0.7);
+  cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 1);
+  cairo_set_source(cr, fade);
+  cairo_fill(cr);
+  cairo_pattern_destroy(fade);
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
@@ -105,9 +111,15 @@ void caption(cairo_t* cr, const PaintCut& c) {
   set(cr, teal);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-  const char* text = c.index < static_cast<int>(title_cuts::caption_texts.size()) ? title_cuts::caption_texts[c.index] : "";
-  fit_font(cr, Font::sans_bold, text, c.w - 20, 18);
-  outlined_text(cr, text, c.w / 2.0, c.h / 2.0 + 6, 0.5, cream, ink, 2);
+  // One or two lines, both at the size the longer one fits.
+  std::string_view text = c.index < static_cast<int>(title_cuts::caption_texts.size()) ? title_cuts::caption_texts[c.index] : "";
+  std::size_t cut = text.find('\n');
+  std::string_view first = text.substr(0, cut), second = cut == text.npos ? "" : text.substr(cut + 1);
+  std::string_view longer = first.size() >= second.size() ? first : second;
+  fit_font(cr, Font::sans_bold, longer, c.w - 24, second.empty() ? 18 : 15);
+  if (second.empty()) return outlined_text(cr, first, c.w / 2.0, c.h / 2.0 + 6, 0.5, cream, ink, 2);
+  outlined_text(cr, first, c.w / 2.0, c.h / 2.0 - 2, 0.5, cream, ink, 2);
+  outlined_text(cr, second, c.w / 2.0, c.h / 2.0 + 14, 0.5, cream, ink, 2);
 }
 
 void studio_logo(cairo_t* cr, const PaintCut& c) {

@@ -1,0 +1,78 @@
+#include "persist/settings_files.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "persist/persist.h"
+#include "persist/safe_file.h"
+#include "shell/key_binding.h"
+#include "shell/sound.h"
+
+namespace tav {
+
+namespace {
+
+constexpr const char* music_file = "music.dat";
+constexpr const char* effects_file = "effects.dat";
+constexpr const char* keys_file = "keys.dat";
+
+int read_volume(const char* name) {
+  std::optional<int> v = read_int_file(option_file(name));
+  return v && *v >= 0 && *v <= full_volume_setting ? *v : full_volume_setting;
+}
+
+// Exactly twelve numbers and nothing else, together a valid binding; otherwise nothing.
+std::optional<KeyBinding> read_binding(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) return std::nullopt;
+  // Twelve short numbers; anything past the first few hundred bytes is not ours.
+  char head[512] = {};
+  in.read(head, sizeof head - 1);
+  std::istringstream text(std::string(head, static_cast<std::size_t>(in.gcount())));
+  KeyBinding binding{};
+  for (int& code : binding)
+    if (!(text >> code)) return std::nullopt;
+  std::string rest;
+  if (text >> rest) return std::nullopt;
+  if (!binding_is_valid(binding)) return std::nullopt;
+  return binding;
+}
+
+}  // namespace
+
+void read_settings() {
+  music_volume = read_volume(music_file);
+  effect_volume = read_volume(effects_file);
+  key_binding = read_binding(option_file(keys_file)).value_or(default_key_binding);
+}
+
+void write_volumes() {
+  write_int_file(option_file(music_file), music_volume);
+  write_int_file(option_file(effects_file), effect_volume);
+}
+
+void write_key_binding() {
+  std::string text;
+  for (int code : key_binding) text += std::to_string(code) + " ";
+  text.back() = '\n';
+  write_file_safely(option_file(keys_file), std::as_bytes(std::span<const char>(text.data(), text.size())));
+}
+
+}  // namespace tav
+
+namespace tav {
+
+void ensure_option_folder() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::is_directory("Option", ec) || fs::is_directory("option", ec)) return;
+  fs::create_directory("Option", ec);
+  if (ec) return;
+  // A link left dangling by the deleted folder points at the new one again; anything else
+  // named "option" is left alone.
+  if (!fs::exists(fs::symlink_status("option", ec))) fs::create_directory_symlink("Option", "option", ec);
+}
+
+}  // namespace tav

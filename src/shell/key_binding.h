@@ -1,0 +1,30 @@
+// The keyboard's key for each input bit: the player may bind down, left, right, up, fire, warp
+// and buttons 3 to 8 to any key the game can name, except the keys with fixed meanings
+// (Escape, Space, P, Tab, F11, F12). Key numbers are those of IsKeyDown.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace tav {
+
+constexpr int bound_input_count = 12;
+using KeyBinding = std::array<int, bound_input_count>;
+
+// Cursor keys, Z, X, C, A, S, D, Q, W.
+constexpr KeyBinding default_key_binding{208, 203, 205, 200, 44, 45, 46, 30, 31, 32, 16, 17};
+
+extern KeyBinding key_binding;
+
+// The key's name as the menus show it, or nothing for a key the game cannot name.
+std::optional<std::string_view> key_name(int code);
+bool key_can_be_bound(int code);
+// Every key bindable and none used twice.
+bool binding_is_valid(const KeyBinding& binding);
+// Binds input i to the key; an input that had the key takes input i's old key instead.
+void bind_key(KeyBinding& binding, int input, int code);
+// Hands key_binding to the platform.
+void apply_key_binding();
+
+}  // namespace tav

@@ -1,0 +1,131 @@
+// The clean world every test starts from (clean_world.h).
+#include "clean_world.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "bosses/bosses.h"
+#include "objects/fixed_math.h"
+#include "objects/object.h"
+#include "persist/replay_files.h"
+#include "platform/headless/headless.h"
+#include "player/player.h"
+#include "player/shots.h"
+#include "present/dialogue.h"
+#include "present/present.h"
+#include "scenes/menu_input.h"
+#include "scenes/stage_setup.h"
+#include "scenes/title.h"
+#include "shell/graphics.h"
+#include "shell/input.h"
+#include "shell/shell.h"
+#include "shell/sound.h"
+#include "stage/stage.h"
+
+namespace tav::testing {
+
+namespace {
+
+void empty_every_list() {
+  for (ObjectList* l : {&bosses, &enemies, &ground_objects, &bullets, &child_bullets, &bombs, &effects, &items,
+                        &popups, &scenery, &player_list})
+    clear_list(*l);
+  clear_all_shots();
+}
+
+void reset_shell_globals() {
+  stage = 0;
+  play_mode = Normal;
+  difficulty = 1;
+  stage_over = 0;
+  game_result = 0;
+  clear_count = 0;
+  quit_requested = 0;
+  window_closed = 0;
+  escape_request = 0;
+  skip_request = 0;
+  fire_latch = 0;
+  playback_latch = 0;
+  companion_x = companion_y = 0;
+  shock_ring_x = shock_ring_y = 10000;
+  shock_ring_radius = 0;
+  nearest_bullet_px = 640;
+  hit_count = 0;
+  high_score = {};
+  practice_limit = {6, 6, 6, 6};
+  costume_owned = {1, 1, 1, 1};
+  costume_new = {-1, -1};
+  costume_choice = {};
+  furthest_stage = {};
+  keyboard_only = 0;
+  stage_frame_watch = StageFrameWatch{};
+}
+
+void reset_input_and_sound() {
+  input_flags = 0;
+  replay_buffer.fill(0);
+  for (int i = 0; i < 4; ++i) replay_buffer[i] = '0';
+  replay_pos = replay_header_end;
+  last_frame_ms = 0;
+  sound_handle.fill(-1);
+  sound_cooldown.fill(0);
+  sound_cooldown_len.fill(0);
+  music_slot.fill(-1);
+  music_mode.fill(0);
+  music_playing = -1;
+  music_set = -1;
+}
+
+void reset_front_end() {
+  last_difficulty = 1;
+  practice_stage = 0;
+  menu_latch = {};
+  empty_replay_list();
+}
+
+// What a game's run and stage resets leave, plus the few values only start-up sets.
+void reset_simulation() {
+  field_half_w = field_half_h = 240;
+  seed_random(1);
+  build_tables();
+  reset_run();
+  reset_stage();
+  reset_lane_timers();
+  glow_phase = 0;
+  boss_phase = 10;
+  boss_time = boss_time_total = 100000;
+  counted_enemies = 0;
+  cutin_pos = 481;
+  bounce_wall_left = -491520;
+  bounce_wall_right = 491520;
+  reset_dialogue_flags();
+  extend_banner_pos = 483;
+}
+
+class CleanWorldListener : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { reset_world(); }
+};
+
+// Installed before main runs, so no test can start before it.
+const bool installed = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(std::make_unique<CleanWorldListener>().release());
+  return true;
+}();
+
+}  // namespace
+
+void reset_world() {
+  // Through the platform, before it forgets its handles, so no stale handle survives in a table
+  // (or in stage setup's list of sheets) to alias a picture of the next test.
+  release_stage_images();
+  release_images();
+  headless::reset();
+  empty_every_list();
+  reset_shell_globals();
+  reset_input_and_sound();
+  reset_front_end();
+  reset_simulation();
+}
+
+}  // namespace tav::testing
