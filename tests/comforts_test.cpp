@@ -47,7 +47,7 @@ void steer(long frame) {
 // hash at the end. These change only when the simulation itself is meant to change.
 constexpr int golden_frames = 2218;
 constexpr int golden_score = 39579;
-constexpr std::uint64_t golden_hash = 0xa322278c4c77fa5dULL;
+constexpr std::uint64_t golden_hash = 0x495865ccc23af51dULL;  // with boss_signal_y and hull_spread hashed
 
 // Key changes at given flips (frame ends), for scripting pauses and the fast-forward key.
 struct KeyAt {

@@ -23,7 +23,6 @@ struct Run {
   long frames = 0;
   FrameHook hook = nullptr;
   FrameHook drawn_hook = nullptr;
-  std::uint64_t last_frame_hash = 0;
 };
 Run run;
 
@@ -45,9 +44,6 @@ void after_frame() {
 }
 
 void after_draw() {
-  // The state as the last frame left it: a first clear of stage 6 then draws costume wins from the
-  // generator in a recorded game only, which would make its playback's final hash differ.
-  run.last_frame_hash = hash_game_state();
   if (stage > run.highest_stage) run.highest_stage = stage;  // before a clear moves it on
   if (run.drawn_hook) run.drawn_hook(run.frames + 1);
 }
@@ -83,7 +79,7 @@ GameSummary play_game(int mode, int game_difficulty, int last_stage, FrameHook h
                      .result = game_result,
                      .frames = replay_pos - replay_header_end,
                      .hits = hit_count,
-                     .hash = run.frames > 0 ? run.last_frame_hash : hash_game_state()};
+                     .hash = hash_game_state()};
 }
 
 std::string hex_hash(std::uint64_t h) {

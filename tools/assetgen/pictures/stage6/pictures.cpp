@@ -94,11 +94,16 @@ void vision_puppets(cairo_t* cr, const PaintCut& c) {
   night(cr, c, hex(0x120c18), hex(0x050308));
   // a gloved hand above, strings down to three clockwork figures
   glow(cr, 110, 22, 40, bile, 0.35);
-  ellipse(cr, 110, 18, 40, 12);
-  shade_fill(cr, hex(0x1a1018), 70, 6, 80, 24, 1.6, ink);
+  // the Duke's gloved hand, palm down, fingers spread over the strings
+  for (int k = -2; k <= 2; ++k) {
+    rounded_rect(cr, 110 + k * 15 - 5, 8, 10, 22 - std::abs(k) * 3, 5);
+    shade_fill(cr, hex(0x1a1018), 110 + k * 15 - 5, 8, 10, 22, 1.4, ink);
+  }
+  rounded_rect(cr, 80, 0, 60, 18, 8);
+  shade_fill(cr, hex(0x241620), 80, 0, 60, 18, 1.6, ink);
   const double xs[3] = {45, 110, 175};
   for (double x : xs) {
-    cairo_move_to(cr, 110 + (x - 110) * 0.3, 24);
+    cairo_move_to(cr, 110 + (x - 110) * 0.55, 26);
     cairo_line_to(cr, x, 96);
     set(cr, hex(0xc8a84a), 0.8);
     cairo_set_line_width(cr, 1.2);
