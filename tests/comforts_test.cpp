@@ -38,7 +38,17 @@ int scripted_input(long frame) {
 long sim_frames = 0;
 std::vector<int> replay_pos_at_flip;
 
+// A normal game opens with the stage's introduction; flips are counted from the stage's first frame.
+long flips_before_stage = 0;
+
+void note_stage_start(long frame) {
+  if (frame == 1) flips_before_stage = headless::flip_count() - 1;
+}
+
+long stage_flips() { return headless::flip_count() - flips_before_stage; }
+
 void steer(long frame) {
+  note_stage_start(frame);
   sim_frames = frame;
   headless::set_keyboard(scripted_input(frame));
 }
@@ -63,15 +73,22 @@ class ComfortGame : public ::testing::Test {
     companion::prepare_game();
     sim_frames = 0;
     replay_pos_at_flip.clear();
+    flips_before_stage = 0;
   }
+  // Keys change at flips counted from the stage's first frame (a replay has no introduction).
   void script_keys(std::vector<KeyAt> script) {
     headless::set_frame_hook([script](long flips) {
+      const long stage_flip = flips - flips_before_stage;
+      if (sim_frames == 0 && play_mode == Normal) return;  // still in the introduction
       replay_pos_at_flip.push_back(replay_pos);
       for (const KeyAt& k : script)
-        if (k.flip == flips) k.code < 0 ? headless::lose_focus() : headless::set_key(k.code, k.down);
+        if (k.flip == stage_flip) k.code < 0 ? headless::lose_focus() : headless::set_key(k.code, k.down);
     });
   }
-  GameSummary record() { return play_game(Normal, 1, 1, steer); }
+  GameSummary record() {
+    flips_before_stage = 0;
+    return play_game(Normal, 1, 1, steer);
+  }
   testing::TempDir dir;
 };
 
@@ -101,7 +118,7 @@ TEST_F(ComfortGame, PausedFramesTakeNoInputAndChangeNothing) {
     EXPECT_EQ(s.frames, golden_frames) << c.name;
     EXPECT_EQ(companion::hex_hash(s.hash), companion::hex_hash(golden_hash)) << c.name;
     // The pause showed frames: more flips than game frames, and none of them moved replay_pos.
-    long paused_flips = headless::flip_count() - sim_frames;
+    long paused_flips = stage_flips() - sim_frames;
     EXPECT_GE(paused_flips, 25) << c.name;
     auto still = std::adjacent_find(replay_pos_at_flip.begin() + 402, replay_pos_at_flip.begin() + 428,
                                     [](int a, int b) { return a != b; });
@@ -121,7 +138,7 @@ TEST_F(ComfortGame, SpaceDuringThePauseLeavesTheStageAsInPlay) {
 
 TEST_F(ComfortGame, FastForwardedPlaybackReachesTheSameHash) {
   GameSummary recorded = record();
-  const long recorded_flips = headless::flip_count();
+  const long recorded_flips = stage_flips();
   struct Case {
     const char* name;
     int mode;
@@ -135,20 +152,22 @@ TEST_F(ComfortGame, FastForwardedPlaybackReachesTheSameHash) {
   };
   for (const Case& c : cases) {
     headless::reset();
+    flips_before_stage = 0;
+    sim_frames = 0;
     headless::set_key(key_tab, false);
     script_keys(c.keys);
     if (c.keys.front().flip == 0) headless::set_key(key_tab, true);
-    GameSummary played = play_game(c.mode, 1, 1, nullptr);
+    GameSummary played = play_game(c.mode, 1, 1, note_stage_start);
     EXPECT_EQ(played.frames, recorded.frames) << c.name;
     EXPECT_EQ(companion::hex_hash(played.hash), companion::hex_hash(recorded.hash)) << c.name;
-    EXPECT_LE(headless::flip_count(), c.max_flips) << c.name;
+    EXPECT_LE(stage_flips(), c.max_flips) << c.name;
   }
 }
 
 TEST_F(ComfortGame, NormalPlayIsNeverFastForwarded) {
   headless::set_key(key_tab, true);
   GameSummary s = record();
-  EXPECT_EQ(headless::flip_count(), sim_frames);
+  EXPECT_EQ(stage_flips(), sim_frames);
   EXPECT_EQ(companion::hex_hash(s.hash), companion::hex_hash(golden_hash));
 }
 

@@ -105,14 +105,15 @@ TEST_F(StageSetupTest, StageZeroAfterAStageKeepsOnlyTheScenery) {
   EXPECT_TRUE(headless::image_alive(enemy_images[1][0]));
 }
 
-TEST_F(StageSetupTest, StageWithoutALayoutStillReleasesThePreviousOne) {
+TEST_F(StageSetupTest, TheNextStageReleasesThePreviousOnesPictures) {
   write_sheets();
   setup_stage_images(1);
   const int face = image_at(ImageTable::dialogue_face, 0);
   setup_stage_images(2);
   EXPECT_EQ(loaded_stage, 2);
   EXPECT_FALSE(headless::image_alive(face));
-  EXPECT_EQ(image_at(ImageTable::dialogue_face, 0), no_image);
+  EXPECT_EQ(headless::handle_path(image_at(ImageTable::dialogue_face, 0)), "data/kaiwa2.bmp");
+  EXPECT_EQ(image_at(ImageTable::dialogue_face, 7), no_image) << "stage 2 has six lines, stage 1 eight";
 }
 
 TEST_F(StageSetupTest, MissingSheetsLeaveEmptySlotsAndTheStageRuns) {

@@ -141,13 +141,15 @@ TEST_F(EnemyKinds, AnOrbiterSpawnerOffTheCentreSendsSwoopersForItsLifetime) {
     spawn_enemy(12, 230, -300, 256);
     update_enemies();
     counted_enemies = c.counted;  // what the spawner sees on its first active frame
-    int frames = 0;
+    int frames = 0, sent = 0;
     while (count_kind(enemies, 12) > 0 && frames < 1000) {
       update_enemies();
       frames += 1;
+      // Swoopers fly off and are culled, so each is counted on its first frame (not yet awake).
+      for (const GameObject* e = enemies.first; e; e = e->next) sent += e->kind == 20 && e->state_time == 0;
     }
     EXPECT_EQ(frames, c.lifetime) << "counted " << c.counted;
-    EXPECT_EQ(count_kind(enemies, 20), c.lifetime / 10) << "counted " << c.counted;
+    EXPECT_EQ(sent, c.lifetime / 10) << "counted " << c.counted;
   }
 }
 

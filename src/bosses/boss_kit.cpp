@@ -116,24 +116,6 @@ void corner_bursts(const GameObject& o, CornerBursts c) {
   }
 }
 
-// Four explosions at random points around a dying controller: y offset drawn before x.
-void random_wreck_bursts(const GameObject& o) {
-  struct Area {
-    int x_lo, x_span, y_lo, y_span, main_kind, debris_kind;
-  };
-  static constexpr std::array<Area, 4> areas{{
-      {-261, 522, -117, 144, 0, 101},
-      {-261, 522, -117, 144, 1, 102},
-      {-160, 320, 1, 160, 0, 101},
-      {-160, 320, 1, 160, 1, 102},
-  }};
-  for (const Area& a : areas) {
-    int dy = a.y_lo + mod(random(), a.y_span);
-    int dx = a.x_lo + mod(random(), a.x_span);
-    falling_burst(o.x + dx * px, o.y + dy * px, a.main_kind, a.debris_kind);
-  }
-}
-
 void controller_death(GameObject& o, int blast_frame, int last_frame) {
   o.y += ground_speed;
   field_clear_timer = 3;
@@ -158,6 +140,24 @@ void controller_death(GameObject& o, int blast_frame, int last_frame) {
 }
 
 }  // namespace
+
+// Four explosions at random points around a dying controller: y offset drawn before x.
+void random_wreck_bursts(const GameObject& o) {
+  struct Area {
+    int x_lo, x_span, y_lo, y_span, main_kind, debris_kind;
+  };
+  static constexpr std::array<Area, 4> areas{{
+      {-261, 522, -117, 144, 0, 101},
+      {-261, 522, -117, 144, 1, 102},
+      {-160, 320, 1, 160, 0, 101},
+      {-160, 320, 1, 160, 1, 102},
+  }};
+  for (const Area& a : areas) {
+    int dy = a.y_lo + mod(random(), a.y_span);
+    int dx = a.x_lo + mod(random(), a.x_span);
+    falling_burst(o.x + dx * px, o.y + dy * px, a.main_kind, a.debris_kind);
+  }
+}
 
 void ordinary_death(GameObject& o, int main_kind, CornerBursts corners) {
   mark_slot_dead(o);

@@ -91,6 +91,8 @@ void part_death(GameObject& o);  // the ordinary sequence with its usual bursts
 void core_death(GameObject& o);
 void mid_core_death(GameObject& o);
 void stage_controller_death(GameObject& o);
+// Four falling explosions at random points around a dying controller (y drawn before x).
+void random_wreck_bursts(const GameObject& o);
 void mid_controller_death(GameObject& o, int second_half_distance);
 
 }  // namespace tav

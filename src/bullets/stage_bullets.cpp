@@ -55,6 +55,9 @@ BeamReach beam_reach(int kind) {
   return s == 6 ? stage6_beam_reach : stage2_beam_reach;
 }
 
+// reg1 x reg3 beyond this: the segment has run out more than 1024 px (reg3 / 800 px a frame).
+constexpr long long beam_reach_limit = 800LL * 1024;
+
 // Column segments hang 120 px below the part, 4 px to one side.
 constexpr int column_drop_px = 120;
 constexpr int column_side_px = 4;
@@ -111,6 +114,10 @@ void beam_step(GameObject& b) {
     }
     b.x = parent->x + distance * 8 * cos_at(h) + b.reg1 * b.vx;
     b.y = parent->y + distance * 8 * sin_at(h) + b.reg1 * b.vy;
+    // A harmless segment is not removed at the screen's edge, so one that has run further out than
+    // any turn of its part could bring back into view goes here; otherwise a part that warns for a
+    // whole fight would pile up its segments without end.
+    if (static_cast<long long>(b.reg1) * b.reg3 > beam_reach_limit) b.state = 0;
   }
   b.reg2 += 1;
 }

@@ -26,7 +26,7 @@ extern ImageGrid<32, frames_per_kind> enemy_images;  // common kinds 1..14; stag
 extern ImageGrid<32, frames_per_kind> boss_images;   // by stage setup
 // Extra sprites of boss-list records by (part_image, part_frame); extra sprites of enemies are
 // enemy_images[part_image][8 + part_frame] (hatches, petals and arms sit at frames 8 and up).
-extern ImageGrid<16, frames_per_kind> boss_part_images;  // by stage setup
+extern ImageGrid<32, frames_per_kind> boss_part_images;  // by stage setup
 extern ImageGrid<32, 6> ground_images;               // by stage setup
 extern std::array<int, 109> label_images;            // popups 0..70, scenery 101..108 (stage setup)
 extern std::array<int, 21> item_images;              // item types 0..20

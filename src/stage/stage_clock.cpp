@@ -147,7 +147,7 @@ void reset_stage_clock() {
   scroll_speed = 0;
   layer_speed = 0;
   ground_speed = 0;
-  glow_phase = 0;  // hashed: left over from an earlier game it would split a replay from its game
+  glow_phase = 0;  // the panel's full-shield glow starts afresh, so a replay hashes like its game
 }
 
 void reset_score_tint() { score_tint = tint_colours[0]; }

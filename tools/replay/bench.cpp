@@ -1,6 +1,8 @@
-// bench: simulated frames per second. Two scenes: a whole stage-1 game replayed (recorded first by
-// the autopilot), and a crowded field kept topped up with bullets and enemies. Each runs with the
-// headless platform's draw calls discarded, then recorded (what a renderer's call volume costs).
+// bench: simulated frames per second. A whole stage-1 game replayed (recorded first by the
+// autopilot), stages 2 and 3 played alone (stage 3: ring carriers, the rotating beam, the crab),
+// stage 2's (its rows of ground works, walkers, beams and both
+// bosses), and a crowded field kept topped up with bullets and enemies. Each runs with the headless
+// platform's draw calls discarded, then recorded (what a renderer's call volume costs).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -53,10 +55,11 @@ struct Figure {
   double seconds;
 };
 
-Figure time_replay(bool drawing) {
+// The replay in replay_buffer: a whole game up to `last_stage`, or stage `only_stage` alone.
+Figure time_replay(bool drawing, int difficulty, int last_stage, int only_stage) {
   headless::set_logging(drawing);
   auto t = std::chrono::steady_clock::now();
-  GameSummary s = play_game(Replay, 1, 1, drawing ? keep_logging_bounded : nullptr);
+  GameSummary s = play_game(Replay, difficulty, last_stage, drawing ? keep_logging_bounded : nullptr, nullptr, only_stage);
   return Figure{s.frames, seconds_since(t)};
 }
 
@@ -82,10 +85,23 @@ int bench(long frames) {
   GameSummary recorded = play_game(Normal, 1, 1, autopilot_frame);
   std::printf("recorded stage-1 game: %s\n", summary_json(recorded).c_str());
   headless::set_keyboard(0);
-  print("stage-1 replay", "no-draw", time_replay(false));
-  print("stage-1 replay", "draw-log", time_replay(true));
+  print("stage-1 replay", "no-draw", time_replay(false, 1, 1, 0));
+  print("stage-1 replay", "draw-log", time_replay(true, 1, 1, 0));
+  seed_autopilot(2);  // clears stage 2 on easy
+  recorded = play_game(Normal, 0, 2, autopilot_frame, nullptr, 2);
+  std::printf("recorded stage-2 game: %s\n", summary_json(recorded).c_str());
+  headless::set_keyboard(0);
+  print("stage-2 replay", "no-draw", time_replay(false, 0, 2, 2));
+  print("stage-2 replay", "draw-log", time_replay(true, 0, 2, 2));
   print("crowd (800 bullets, 60 foes)", "no-draw", time_crowd(frames, false));
   print("crowd (800 bullets, 60 foes)", "draw-log", time_crowd(frames, true));
+  // Stage 3: ring carriers, a six-armed rotating beam and the crab fortress.
+  seed_autopilot(2);
+  recorded = play_game(Normal, 1, 3, autopilot_frame, nullptr, 3);
+  std::printf("recorded stage-3 run: %s\n", summary_json(recorded).c_str());
+  headless::set_keyboard(0);
+  print("stage-3 replay", "no-draw", time_replay(false, 1, 3, 3));
+  print("stage-3 replay", "draw-log", time_replay(true, 1, 3, 3));
   return 0;
 }
 

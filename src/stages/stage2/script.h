@@ -1,12 +1,217 @@
-// Stage 2's timeline: still empty, so the stage runs with no script spawns until its own
-// waves are written.
+// Stage 2, the fortress plateau. The first half teaches the ground: walkers march out of a gate,
+// then three walls of blocks roll down, each with one bunker for a door that must be shot (or
+// rammed) open; hatches, wall cannons and the first mother ship follow, with swoopers crossing
+// above the walls, and a quiet stretch with a shield before the twin craft. After them the
+// plateau closes in: side walls with cannons on them, gun emplacements on the wall rows, walker
+// gates on both flanks, and a peak of swoopers, dashers and mother ships before a last shield and
+// Marshal Ferrox's gun platform.
+// Codes: 1..99 boss list, 100 + kind an enemy, 200 + kind a ground object (kind 1 lays a row of
+// blocks by pattern), 2103 a mother ship only while no other one is about.
+// Pod weapon items: 2 twin diagonal, 3 forward and sideways, 5 homing rockets, 7 nine-way fan,
+// 8 lasers, 12 homing missiles, 16 boomerangs.
 #pragma once
+
+#include <algorithm>
+#include <array>
 
 #include "stage/script_entry.h"
 
 namespace tav {
 
-inline constexpr StageScript stage2_script = make_script({});
+inline constexpr StageScript stage2_script = make_script({
+    //  code     x     y  param    row
+    // Gifts before the ground wakes: two pod weapons.
+    {113, -96, -300, 2, 50},
+    {113, 96, -300, 3, 52},
+    // A gate on the left flank sends walkers marching across; dashers test the aim.
+    {118, -250, -300, 0, 54},
+    {114, -120, -300, 0, 57},
+    {114, 120, -300, 0, 58},
+    // The first wall: its door is the bunker in the middle.
+    {201, 0, -300, 0, 64},
+    {117, -144, -300, 0, 70},
+    {114, 0, -300, 0, 72},
+    // Second wall, door on the left; walkers from the right.
+    {201, 0, -300, 1, 80},
+    {118, 250, -300, 0, 84},
+    {102, 0, -300, 256, 88},
+    // Third wall, door on the right; a bar cannon on the left bank.
+    {201, 0, -300, 2, 96},
+    {116, -226, -300, 0, 104},
+    {112, 300, -140, 512, 108},
+    {113, 0, -300, 5, 110},
+    // A wall lined with guns (from normal up); a beam cannon on the right bank behind it.
+    {201, 0, -300, 3, 120},
+    {2103, 0, -300, 256, 126},
+    {116, 226, -300, 0, 130},
+    {117, 144, -300, 0, 134},
+    {114, -160, -300, 0, 138},
+    {114, 160, -300, 0, 138},
+    // The walls close in from both sides; swoopers from the left, walkers again.
+    {201, 0, -300, 8, 146},
+    {112, -300, -160, 0, 150},
+    {114, -60, -300, 0, 154},
+    {113, 0, -300, 16, 158},
+    {2103, -120, -300, 256, 162},
+    {201, 0, -300, 4, 168},
+    {112, 250, -300, 256, 174},
+    {117, 0, -300, 0, 180},
+    {201, 0, -300, 5, 190},
+    {114, -80, -300, 0, 204},
+    {114, 80, -300, 0, 206},
+    // Breather: the walls roll away; a shield and a fan for the twin craft.
+    {113, 0, -300, 0, 226},
+    {113, -96, -300, 7, 232},
+    // Mid-point: the field clears and the twin craft stop the plateau.
+    {100, 0, -300, 0, 246},
+    {21, -144, -300, 256, 248},
+    {22, 144, 300, 256, 248},
+
+    // Onward: lasers and homing missiles, walker gates on both flanks.
+    {113, -96, -300, 8, 20045},
+    {113, 96, -300, 12, 20045},
+    {118, -250, -300, 0, 20050},
+    {118, 250, -300, 0, 20052},
+    {114, -100, -300, 0, 20056},
+    {114, 100, -300, 0, 20058},
+    // A wall with its door in the middle, dashers from above.
+    {201, 0, -300, 0, 20062},
+    {114, -60, -300, 0, 20068},
+    {114, 60, -300, 0, 20069},
+    {117, -144, -300, 0, 20072},
+    {117, 144, -300, 0, 20072},
+    // The fortress walls: cannons on both sides, a hatch between them.
+    {201, 0, -300, 8, 20078},
+    {116, -222, -300, 0, 20078},
+    {116, 222, -300, 0, 20082},
+    {112, 300, -120, 512, 20084},
+    {2103, 0, -300, 256, 20088},
+    {201, 0, -300, 3, 20094},
+    {117, 0, -300, 0, 20100},
+    {112, -300, -140, 0, 20102},
+    {102, -120, -300, 256, 20104},
+    // Gun-lined walls, the door on the left, then on the right, with room between them.
+    {201, 0, -300, 4, 20110},
+    {118, 250, -300, 0, 20112},
+    {114, -150, -300, 0, 20116},
+    {201, 0, -300, 6, 20120},
+    {116, -222, -300, 0, 20120},
+    {114, 150, -300, 0, 20126},
+    {201, 0, -300, 5, 20132},
+    {201, 0, -300, 7, 20140},
+    {116, 222, -300, 0, 20140},
+    {2103, 120, -300, 256, 20144},
+    // Swooper columns down both edges while a mother ship holds the middle.
+    {112, -250, -300, 256, 20148},
+    {112, 250, -300, 256, 20150},
+    {117, -144, -300, 0, 20150},
+    {201, 0, -300, 1, 20154},
+    {113, 0, -300, 16, 20158},
+    {114, -80, -300, 0, 20162},
+    {114, 80, -300, 0, 20162},
+    // The gauntlet: side walls and a pillar, cannons, hatches and walkers all at once.
+    {201, 0, -300, 9, 20172},
+    {116, -222, -300, 0, 20172},
+    {116, 222, -300, 0, 20172},
+    {118, -250, -300, 0, 20174},
+    {117, 144, -300, 0, 20178},
+    {201, 0, -300, 2, 20190},
+    {112, 300, -160, 512, 20192},
+    {2103, -120, -300, 256, 20194},
+    {114, 0, -300, 0, 20196},
+    {118, 250, -300, 0, 20198},
+    {201, 0, -300, 3, 20208},
+    {112, -300, -120, 0, 20210},
+    {102, 120, -300, 256, 20212},
+    // Peak: swoopers from both sides, dashers and a last mother ship.
+    {112, 300, -180, 512, 20216},
+    {112, -300, -100, 0, 20218},
+    {114, -120, -300, 0, 20220},
+    {114, 120, -300, 0, 20220},
+    {2103, 0, -300, 256, 20222},
+    {114, -200, -300, 0, 20226},
+    {114, 200, -300, 0, 20226},
+    {114, 0, -300, 0, 20228},
+    {114, -60, -300, 0, 20230},
+    {114, 60, -300, 0, 20230},
+    {114, 0, -300, 0, 20234},
+    // The plateau falls quiet: a shield and a bomb before the commander.
+    {113, 0, -300, 0, 20236},
+    {102, -160, -300, 768, 20240},
+    {113, 96, -300, 0, 20244},
+    // Marshal Ferrox speaks, the sky darkens, the gun platform arrives.
+    {100, 0, -300, 1, 20255},
+    {100, 0, -300, 17, 20257},
+    {1, 0, -360, 256, 20267},
+});
 static_assert(script_is_well_formed(stage2_script));
+
+namespace stage2_script_shape {
+
+struct Shape {
+  int entries = 0, first_half = 0, second_half = 0;
+  bool rows_in_range = true;
+};
+
+consteval Shape measure(const StageScript& s) {
+  Shape shape;
+  shape.entries = script_length(s);
+  for (int i = 0; i < shape.entries; ++i) {
+    const int row = s[static_cast<std::size_t>(i)].row;
+    if (row >= 50 && row <= 248)
+      shape.first_half += 1;
+    else if (row >= 20045 && row <= 20267)
+      shape.second_half += 1;
+    else
+      shape.rows_in_range = false;
+  }
+  return shape;
+}
+
+consteval bool has_entry(const StageScript& s, StageScriptEntry e) {
+  return std::ranges::any_of(s, [&](const StageScriptEntry& x) {
+    return x.code == e.code && x.x == e.x && x.y == e.y && x.param == e.param && x.row == e.row;
+  });
+}
+
+// Which kinds the stage uses, by the form of their code: unconditional enemies, conditional
+// enemies, ground objects, boss-list kinds.
+consteval bool uses_only(const StageScript& s, std::initializer_list<int> enemies, std::initializer_list<int> conditional,
+                         std::initializer_list<int> ground, std::initializer_list<int> boss_list) {
+  auto in = [](std::initializer_list<int> set, int k) { return std::ranges::find(set, k) != set.end(); };
+  auto used = [&](auto pick, int k) {
+    return std::ranges::any_of(s, [&](const StageScriptEntry& e) { return e.code != 0 && pick(e.code) == k; });
+  };
+  for (int i = 0; i < script_length(s); ++i) {
+    const int code = s[static_cast<std::size_t>(i)].code;
+    if (code >= 1000 && code < 6000) {
+      if (code % 1000 < 100 || !in(conditional, code % 1000 - 100)) return false;
+    } else if (code >= 200) {
+      if (!in(ground, code - 200)) return false;
+    } else if (code >= 100) {
+      if (!in(enemies, code - 100)) return false;
+    } else if (!in(boss_list, code)) {
+      return false;
+    }
+  }
+  for (int k : enemies)
+    if (!used([](int c) { return c >= 100 && c < 200 ? c - 100 : -1; }, k)) return false;
+  for (int k : conditional)
+    if (!used([](int c) { return c >= 1000 && c < 6000 ? c % 1000 - 100 : -1; }, k)) return false;
+  for (int k : ground)
+    if (!used([](int c) { return c >= 200 && c < 1000 ? c - 200 : -1; }, k)) return false;
+  return true;
+}
+
+inline constexpr Shape shape = measure(stage2_script);
+static_assert(shape.entries == 104 && shape.first_half == 37 && shape.second_half == 67 && shape.rows_in_range);
+static_assert(uses_only(stage2_script, {0, 2, 12, 13, 14, 16, 17, 18}, {3}, {1}, {1, 21, 22}));
+static_assert(has_entry(stage2_script, {21, -144, -300, 256, 248}) && has_entry(stage2_script, {22, 144, 300, 256, 248}));
+static_assert(has_entry(stage2_script, {201, 0, -300, 0, 64}) && has_entry(stage2_script, {201, 0, -300, 1, 80}) &&
+              has_entry(stage2_script, {201, 0, -300, 2, 96}));
+static_assert(has_entry(stage2_script, {1, 0, -360, 256, 20267}));
+static_assert(stage2_script[static_cast<std::size_t>(shape.entries - 1)].row == 20267);
+
+}  // namespace stage2_script_shape
 
 }  // namespace tav

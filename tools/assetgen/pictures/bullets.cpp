@@ -208,6 +208,7 @@ void beam_segment(cairo_t* cr, const PaintCut& c) {
 
 void paint_bullet(cairo_t* cr, const PaintCut& c) {
   const int kind = c.index;
+  if (kind >= 25) return paint_stage_bullet(cr, c);  // each stage's own kinds, in its band of the sheet
   Rgb rim = family(kind);
   if (kind == 9) return beam_segment(cr, c);
   if (kind == 0 && c.frame >= 8) return vanish_burst(cr, c);

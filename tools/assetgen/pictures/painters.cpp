@@ -23,6 +23,12 @@ int stage_owning(const char* file) {
   return owner;
 }
 
+bool stage_sheet_is_opaque(const char* file) {
+  for (const char* opaque : stage3_opaque_sheets)
+    if (std::strcmp(opaque, file) == 0) return true;
+  return false;
+}
+
 void paint_cut(cairo_t* cr, const PaintCut& c) {
   switch (stage_owning(c.file)) {
     case 1: return paint_stage1(cr, c);

@@ -25,6 +25,7 @@ void paint_cut(cairo_t* cr, const PaintCut& c);
 // By topic (each in its own file).
 void paint_effect(cairo_t* cr, const PaintCut& c);
 void paint_bullet(cairo_t* cr, const PaintCut& c);
+void paint_stage_bullet(cairo_t* cr, const PaintCut& c);  // kinds 25..37, by the stage's band
 void paint_shot(cairo_t* cr, const PaintCut& c);    // shots, bombs, blasts
 void paint_enemy(cairo_t* cr, const PaintCut& c);   // enemies of every stage
 void paint_player(cairo_t* cr, const PaintCut& c);  // ship sets, companion, pods, ghost
@@ -39,6 +40,8 @@ void paint_scene(cairo_t* cr, const PaintCut& c);     // front-end pictures
 // the topical painters above through paint_topical.
 void paint_topical(cairo_t* cr, const PaintCut& c);
 int stage_owning(const char* file);  // 1..6, or 0 for files shared by several stages or none
+// A stage sheet its stage lists as fully opaque (it may be stored in 256 colours).
+bool stage_sheet_is_opaque(const char* file);
 void paint_stage1(cairo_t* cr, const PaintCut& c);
 void paint_stage2(cairo_t* cr, const PaintCut& c);
 void paint_stage3(cairo_t* cr, const PaintCut& c);

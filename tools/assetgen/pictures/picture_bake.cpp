@@ -202,7 +202,8 @@ bool bake_pictures(const std::filesystem::path& data_dir, const std::filesystem:
       const SheetJob& job = jobs[i];
       cairo_surface_t* sheet = paint_sheet(job);
       std::filesystem::path out = output_path(data_dir, job.file);
-      bool written = wants_indexed_colour(job.file.c_str()) && write_indexed_bmp(out, straight_pixels(sheet));
+      bool written = (wants_indexed_colour(job.file.c_str()) || stage_sheet_is_opaque(job.file.c_str())) &&
+                     write_indexed_bmp(out, straight_pixels(sheet));
       if (!written && !write_sheet(out, sheet)) {
         std::lock_guard<std::mutex> lock(log);
         std::fprintf(stderr, "tavirna-assets: cannot write %s\n", out.c_str());
