@@ -57,7 +57,7 @@ void steer(long frame) {
 // hash at the end. These change only when the simulation itself is meant to change.
 constexpr int golden_frames = 2218;
 constexpr int golden_score = 39579;
-constexpr std::uint64_t golden_hash = 0x495865ccc23af51dULL;  // with boss_signal_y and hull_spread hashed
+constexpr std::uint64_t golden_hash = 0x495865ccc23af51dULL;
 
 // Key changes at given flips (frame ends), for scripting pauses and the fast-forward key.
 struct KeyAt {

@@ -19,8 +19,9 @@ extern int bounce_wall_left;           // sub-pixels; the stage-1 mid-boss's las
 extern int bounce_wall_right;
 // Signal of the stage-2 and final bosses; the final boss turns it to sweep its twin spirals.
 extern int boss_signal;
-extern int boss_signal_y;  // the final boss's ring counter
-extern int hull_spread;    // the stage-4 mid-boss's spread; the final boss counts its ground shots in it
+extern int boss_signal_y;
+// How far the stage-4 battleship's two hull halves stand apart (sub-pixels from the centre line).
+extern int hull_spread;
 
 void reset_boss_state();  // gauge, count and flash, at every stage start and game start
 void update_bosses();

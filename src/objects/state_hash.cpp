@@ -46,8 +46,7 @@ void hash_stage_state(StateHash& h) {
 
 void hash_boss_state(StateHash& h) {
   for (int v : {boss_count, flash_level, cutin_pos, bounce_wall_left, bounce_wall_right, boss_signal,
-                boss_signal_y, hull_spread})
-    h.add(v);
+                boss_signal_y, hull_spread}) h.add(v);
   h.add(gauge_hp);
   h.add(gauge_hp_max);
 }

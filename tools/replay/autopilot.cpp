@@ -11,6 +11,7 @@
 
 #include "objects/object.h"
 #include "player/player.h"
+#include "shell/shell.h"
 #include "shell/input.h"
 #include "shell/shell.h"
 #include "stage/stage.h"
@@ -22,6 +23,7 @@ constexpr double px = 1024.0;
 constexpr double ship_speed_px = 3600 / px;
 constexpr int lookahead_frames = 14;
 constexpr int beam_lookahead_frames = 45;
+constexpr double ground_reach_px = 40;
 
 struct Style {
   double home_y = 150;        // where it likes to sit, pixels below the centre
@@ -82,16 +84,28 @@ void observed_speed(const GameObject& o, double& vx, double& vy) {
   vy = (o.y - last->second.second) / px;
 }
 
-void collect_bodies(const ObjectList& list, std::vector<Threat>& out) {
+// A stage-5 floor hatch is harmless until a crate grows out of it: once it starts blinking, keep off.
+bool about_to_regrow(const GameObject& o) { return stage == 5 && o.kind == 7 && o.age > 300 - 80 * difficulty; }
+
+// Bodies that hurt on contact: layer 100 and up, and for ground works also the rammable layer 99.
+void collect_bodies(const ObjectList& list, std::vector<Threat>& out, int touching_layer = 100) {
   for (const GameObject* o = list.first; o; o = o->next) {
-    if ((o->state != 1 && o->state != 2) || o->layer < 100 || !visible(*o)) continue;
+    const bool hatch = &list == &ground_objects && about_to_regrow(*o);
+    if ((o->state != 1 && o->state != 2) || (o->layer < touching_layer && !hatch) || !visible(*o)) continue;
     double vx = o->vx / px, vy = o->vy / px;
     observed_speed(*o, vx, vy);
     for (int i = 0; i < 4; ++i) {
       if (o->box_w[i] <= 0 || o->box_h[i] <= 0) continue;
-      out.push_back(Threat{.x = o->x / px + o->box_x[i], .y = o->y / px + o->box_y[i], .vx = vx, .vy = vy,
-                           .hw = o->box_w[i] + 4.0, .hh = o->box_h[i] + 4.0,
-                           .rect = o->box_rect != 0 || o->box_w[i] != o->box_h[i]});
+      Threat t{.x = o->x / px + o->box_x[i], .y = o->y / px + o->box_y[i], .vx = vx, .vy = vy,
+               .hw = o->box_w[i] + 4.0, .hh = o->box_h[i] + 4.0,
+               .rect = o->box_rect != 0 || o->box_w[i] != o->box_h[i]};
+      if (&list == &ground_objects && o->layer >= 100) {
+        // Solid works come down slowly but surely: keep out of the column below them.
+        t.y += ground_reach_px;
+        t.hh += ground_reach_px;
+        t.rect = true;
+      }
+      out.push_back(t);
     }
   }
 }
@@ -130,13 +144,15 @@ double arm_turn(const std::vector<double>& last_arms, double heading) {
 }
 
 // Walls, blocks, bunkers and guns on the ground hurt the ship that flies into them; they scroll
-// with the ground, which their observed motion tells.
+// with the ground, which their observed motion tells. A small object is one rectangle round all
+// its boxes (the notches between a block's boxes are traps); a huge one, such as a side wall whose
+// centre lies far outside the field while its boxes reach in, is judged box by box.
 void collect_ground(std::vector<Threat>& out) {
+  constexpr double huge_px = 300;
   for (const GameObject* o = ground_objects.first; o; o = o->next) {
-    if ((o->state != 1 && o->state != 2) || o->layer <= 98 || !visible(*o)) continue;
+    if ((o->state != 1 && o->state != 2) || o->layer <= 98) continue;
     double vx = 0, vy = o->vy / px;
     observed_speed(*o, vx, vy);
-    // One rectangle round all its boxes: the notches between a block's boxes are traps.
     double lo_x = 1e9, hi_x = -1e9, lo_y = 1e9, hi_y = -1e9;
     for (int i = 0; i < 4; ++i) {
       if (o->box_w[i] <= 0 || o->box_h[i] <= 0) continue;
@@ -146,6 +162,17 @@ void collect_ground(std::vector<Threat>& out) {
       hi_y = std::max(hi_y, double(o->box_y[i] + o->box_h[i]));
     }
     if (lo_x > hi_x) continue;
+    if (hi_x - lo_x > huge_px || hi_y - lo_y > huge_px) {
+      for (int i = 0; i < 4; ++i) {
+        if (o->box_w[i] <= 0 || o->box_h[i] <= 0) continue;
+        const double x = o->x / px + o->box_x[i], y = o->y / px + o->box_y[i];
+        if (std::abs(x) - o->box_w[i] > 250 || std::abs(y) - o->box_h[i] > 250) continue;
+        out.push_back(Threat{.x = x, .y = y, .vx = vx, .vy = vy, .hw = o->box_w[i] + 4.0, .hh = o->box_h[i] + 4.0,
+                             .rect = true, .solid = true});
+      }
+      continue;
+    }
+    if (!visible(*o)) continue;
     // A falling mine brakes low on the field and bursts there into a wide blast.
     if (stage == 2 && o->kind == 7 && o->y / px > 60)
       out.push_back(Threat{.x = o->x / px, .y = 225, .vx = 0, .vy = 0, .hw = 100, .hh = 100});
@@ -372,9 +399,10 @@ void choose_goal(double sx, double sy, double& gx, double& gy) {
     }
   }
   if (best < std::numeric_limits<double>::max()) return;
-  for (const ObjectList* list : {&bosses, &enemies}) {
+  for (const ObjectList* list : {&bosses, &enemies, &ground_objects}) {
     for (const GameObject* o = list->first; o; o = o->next) {
       if (o->state != 2 || !visible(*o) || o->y / px > sy - 40) continue;
+      if (list == &ground_objects && o->layer != 99) continue;  // only what shots can clear
       double d = std::abs(o->x / px - sx);
       if (d < best) {
         best = d;

@@ -1,8 +1,7 @@
 // bench: simulated frames per second. A whole stage-1 game replayed (recorded first by the
-// autopilot), stages 2 and 3 played alone (stage 3: ring carriers, the rotating beam, the crab),
-// stage 2's (its rows of ground works, walkers, beams and both
-// bosses), and a crowded field kept topped up with bullets and enemies. Each runs with the headless
-// platform's draw calls discarded, then recorded (what a renderer's call volume costs).
+// autopilot), a crowded field kept topped up with bullets and enemies, and each later stage played
+// alone. Each runs with the headless platform's draw calls discarded, then recorded (what a
+// renderer's call volume costs).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -77,6 +76,31 @@ void print(const char* scene, const char* mode, Figure f) {
               f.seconds > 0 ? f.frames / f.seconds : 0.0);
 }
 
+// Stages played alone, each recorded first by the autopilot on a seed that clears it.
+struct StageScene {
+  int stage, difficulty;
+  std::uint32_t seed;
+  const char* what;
+};
+constexpr StageScene stage_scenes[] = {
+    {2, 0, 2, "rows of ground works, walkers, beams, the twin craft and the platform"},
+    {3, 1, 2, "ring carriers, the six-armed rotating beam and the crab fortress"},
+    {4, 0, 2, "the battleship with its walls and the walker"},
+    {5, 0, 2, "the densest stage: ground works, carriers, bouncers, the barge and the orrery"},
+    {6, 0, 2, "armoured waves, the giant and the demon"},
+};
+
+void bench_stage(const StageScene& scene) {
+  seed_autopilot(scene.seed);
+  GameSummary recorded = play_game(Normal, scene.difficulty, scene.stage, autopilot_frame, nullptr, scene.stage);
+  std::printf("recorded stage-%d run (%s): %s\n", scene.stage, scene.what, summary_json(recorded).c_str());
+  headless::set_keyboard(0);
+  char label[32];
+  std::snprintf(label, sizeof label, "stage-%d replay", scene.stage);
+  print(label, "no-draw", time_replay(false, scene.difficulty, scene.stage, scene.stage));
+  print(label, "draw-log", time_replay(true, scene.difficulty, scene.stage, scene.stage));
+}
+
 }  // namespace
 
 int bench(long frames) {
@@ -87,21 +111,9 @@ int bench(long frames) {
   headless::set_keyboard(0);
   print("stage-1 replay", "no-draw", time_replay(false, 1, 1, 0));
   print("stage-1 replay", "draw-log", time_replay(true, 1, 1, 0));
-  seed_autopilot(2);  // clears stage 2 on easy
-  recorded = play_game(Normal, 0, 2, autopilot_frame, nullptr, 2);
-  std::printf("recorded stage-2 game: %s\n", summary_json(recorded).c_str());
-  headless::set_keyboard(0);
-  print("stage-2 replay", "no-draw", time_replay(false, 0, 2, 2));
-  print("stage-2 replay", "draw-log", time_replay(true, 0, 2, 2));
   print("crowd (800 bullets, 60 foes)", "no-draw", time_crowd(frames, false));
   print("crowd (800 bullets, 60 foes)", "draw-log", time_crowd(frames, true));
-  // Stage 3: ring carriers, a six-armed rotating beam and the crab fortress.
-  seed_autopilot(2);
-  recorded = play_game(Normal, 1, 3, autopilot_frame, nullptr, 3);
-  std::printf("recorded stage-3 run: %s\n", summary_json(recorded).c_str());
-  headless::set_keyboard(0);
-  print("stage-3 replay", "no-draw", time_replay(false, 1, 3, 3));
-  print("stage-3 replay", "draw-log", time_replay(true, 1, 3, 3));
+  for (const StageScene& scene : stage_scenes) bench_stage(scene);
   return 0;
 }
 

@@ -23,8 +23,15 @@ struct Run {
   long frames = 0;
   FrameHook hook = nullptr;
   FrameHook drawn_hook = nullptr;
+  // A recorded game that first clears a stage draws a costume prize from the random stream in the
+  // frame's end rules; its playback does not. So a game ending on a clear is fingerprinted before
+  // those rules, where recording and playback still agree.
+  bool clearing_frame = false;
+  std::uint64_t hash_before_clear = 0;
 };
 Run run;
+
+constexpr int stage_clear_frames = 450;  // the clear sequence's length: the end rules then move on
 
 void end_game_here() {
   stage_over = 1;
@@ -45,6 +52,8 @@ void after_frame() {
 
 void after_draw() {
   if (stage > run.highest_stage) run.highest_stage = stage;  // before a clear moves it on
+  run.clearing_frame = clear_count > stage_clear_frames;
+  if (run.clearing_frame) run.hash_before_clear = hash_game_state();
   if (run.drawn_hook) run.drawn_hook(run.frames + 1);
 }
 
@@ -79,7 +88,7 @@ GameSummary play_game(int mode, int game_difficulty, int last_stage, FrameHook h
                      .result = game_result,
                      .frames = replay_pos - replay_header_end,
                      .hits = hit_count,
-                     .hash = hash_game_state()};
+                     .hash = run.clearing_frame ? run.hash_before_clear : hash_game_state()};
 }
 
 std::string hex_hash(std::uint64_t h) {

@@ -1,15 +1,39 @@
 // Stage 4's dialogue: one entry per line picture of the stage's dialogue sheet, in sheet order.
-// Empty until the stage's commander is written.
+// The last entry is the victory line shown inside the cut-in frame.
 #pragma once
 
-#include <span>
-#include <string_view>
+#include <array>
 
 #include "present/dialogue_voice.h"
 
 namespace tav {
 
-inline constexpr std::string_view stage4_commander = "";
-inline constexpr std::span<const DialogueText> stage4_dialogue_text{};
+// Stage 4, the fleet at sea: the gruff captain of the invasion's battleships.
+inline constexpr std::string_view stage4_commander = "Commodore Tidewrack";
+
+// voice, text
+inline constexpr std::array<DialogueText, 5> stage4_dialogue_text{{
+    {Voice::commander, "Hrrmph. So you're the courier who\nsank my flagship. Commodore Tidewrack,\nand that was my BEST battleship."},
+    {Voice::commander, "Forty years at sea, girl. Nobody\ncrosses my fleet. Not storms, not\nkrakens, and not parcel girls!"},
+    {Voice::heroine, "Your fleet is parked on the only\nshipping lane home, Commodore.\nMel has a schedule to keep."},
+    {Voice::heroine, "So weigh anchor, or I'll send you\nto the bottom, walker and all!"},
+    {Voice::heroine, "Man overboard! Mel, mark this sea\n\"cleared for delivery\"."},
+}};
+
+static_assert([] {
+  for (const DialogueText& line : stage4_dialogue_text) {
+    int rows = 1, width = 0;
+    for (char ch : line.text) {
+      if (ch == '\n') {
+        ++rows;
+        width = 0;
+      } else if (++width > 38) {
+        return false;
+      }
+    }
+    if (rows > 3) return false;
+  }
+  return true;
+}(), "dialogue rows fit the speech window");
 
 }  // namespace tav

@@ -1,12 +1,119 @@
-// Stage 4's timeline: still empty, so the stage runs with no script spawns until its own
-// waves are written.
+// Stage 4, the fleet at sea. A short stage dominated by its mid-boss: a shield and two pod weapons,
+// one bomb carrier, the field clears and the battleship slides in from far above. After it sinks,
+// bomb carriers come in squadrons between flower fortresses (one more into any empty quarter of
+// the field), with a last shield and weapons before the walker.
+// Codes: 1..99 boss list, 100 + kind an enemy, 1000 x band + 100 + kind an enemy only into an
+// empty lane. Flower fortresses mark the field by quarter: band 1 upper left, band 2 upper right.
+// Items: 0 shield; pod weapons 2 twin diagonal, 3 forward and sideways, 5 homing rockets, 7 nine-way
+// fan, 8 lasers, 12 homing missiles. A bomb carrier with heading 768 dives straight through.
 #pragma once
 
 #include "stage/script_entry.h"
 
 namespace tav {
 
-inline constexpr StageScript stage4_script = make_script({});
+inline constexpr StageScript stage4_script = make_script({
+    //  code     x     y  param    row
+    // Supplies before the fleet: a shield and two pod weapons, then one bomb carrier.
+    {113, 0, -300, 0, 50},
+    {113, -120, -300, 2, 52},
+    {113, 120, -300, 5, 52},
+    {102, 0, -300, 256, 56},
+    // The sea clears; the battleship comes on far above the field.
+    {100, 0, -300, 0, 64},
+    {21, 0, -1100, 256, 65},
+
+    // Past the wreck: a shield to mend the damage, then the first carrier pair.
+    {113, 0, -300, 0, 10045},
+    {102, -160, -300, 256, 10046},
+    {102, 160, -300, 256, 10046},
+    {113, 0, -300, 7, 10050},
+    // The first fortress holds the centre.
+    {107, 0, -300, 256, 10054},
+    {102, -200, -300, 256, 10058},
+    {102, 0, -300, 256, 10058},
+    {102, 200, -300, 256, 10058},
+    {102, -120, -300, 768, 10064},
+    {102, 120, -300, 768, 10064},
+    // Reinforcing fortresses only where the upper field is empty.
+    {1107, -120, -300, 256, 10068},
+    {2107, 120, -300, 256, 10068},
+    // A diving line of four.
+    {102, -180, -300, 768, 10074},
+    {102, -60, -300, 768, 10074},
+    {102, 60, -300, 768, 10074},
+    {102, 180, -300, 768, 10074},
+    {113, 0, -300, 8, 10080},
+    // Twin fortresses: the peak before the walker.
+    {107, -120, -300, 256, 10084},
+    {107, 120, -300, 256, 10084},
+    {102, -200, -300, 256, 10092},
+    {102, 0, -300, 256, 10092},
+    {102, 200, -300, 256, 10092},
+    {102, -100, -300, 768, 10098},
+    {102, 100, -300, 768, 10098},
+    {1107, -140, -300, 256, 10102},
+    {2107, 140, -300, 256, 10102},
+    {102, -180, -300, 768, 10108},
+    {102, -60, -300, 768, 10108},
+    {102, 60, -300, 768, 10108},
+    {102, 180, -300, 768, 10108},
+    // A breather: the shield for the walker, a last carrier pair and a pod weapon.
+    {113, 0, -300, 0, 10114},
+    {102, -160, -300, 256, 10118},
+    {102, 160, -300, 256, 10118},
+    {102, -80, -300, 768, 10122},
+    {102, 80, -300, 768, 10122},
+    {113, 0, -300, 12, 10126},
+    // The commander speaks, the sky darkens, the walker strides in.
+    {100, 0, -300, 1, 10134},
+    {100, 0, -300, 17, 10136},
+    {1, 0, -600, 256, 10142},
+});
+
+namespace stage4_script_shape {
+
+consteval int count_rows(int first, int last) {
+  int n = 0;
+  for (int i = 0; i < script_length(stage4_script); ++i)
+    if (stage4_script[i].row >= first && stage4_script[i].row <= last) ++n;
+  return n;
+}
+
+consteval bool has_entry(StageScriptEntry want) {
+  for (int i = 0; i < script_length(stage4_script); ++i) {
+    const StageScriptEntry& e = stage4_script[i];
+    if (e.code == want.code && e.x == want.x && e.y == want.y && e.param == want.param && e.row == want.row)
+      return true;
+  }
+  return false;
+}
+
+// Enemy kinds spawned unconditionally (100 + kind) and conditionally (1000 x band + 100 + kind).
+consteval bool enemy_kinds_are(bool conditional, std::initializer_list<int> allowed) {
+  for (int i = 0; i < script_length(stage4_script); ++i) {
+    const int code = stage4_script[i].code;
+    const bool is_conditional = code >= 1000 && code < 6000;
+    int kind = -1;
+    if (!conditional && code >= 100 && code < 200) kind = code - 100;
+    if (conditional && is_conditional && code % 1000 >= 100) kind = code % 1000 - 100;
+    if (kind < 0) continue;
+    bool ok = false;
+    for (int a : allowed) ok = ok || a == kind;
+    if (!ok) return false;
+  }
+  return true;
+}
+
+}  // namespace stage4_script_shape
+
 static_assert(script_is_well_formed(stage4_script));
+static_assert(script_length(stage4_script) == 45);
+static_assert(stage4_script_shape::count_rows(50, 65) == 6 && stage4_script_shape::count_rows(10045, 10142) == 39);
+static_assert(stage4_script_shape::has_entry({21, 0, -1100, 256, 65}), "the battleship enters far above the field");
+static_assert(stage4_script[script_length(stage4_script) - 1].code == 1 &&
+              stage4_script[script_length(stage4_script) - 1].row == 10142);
+static_assert(stage4_script_shape::enemy_kinds_are(false, {0, 2, 7, 13}));
+static_assert(stage4_script_shape::enemy_kinds_are(true, {7}));
 
 }  // namespace tav

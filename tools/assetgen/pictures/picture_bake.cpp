@@ -181,6 +181,13 @@ void write_contact_sheet(const SheetJob& job, cairo_surface_t* sheet, const std:
   cairo_surface_destroy(s);
 }
 
+// Background strip columns are large and opaque: a 256-colour sheet keeps them small.
+bool is_background_column(const SheetJob& job) {
+  return !job.cuts.empty() && std::all_of(job.cuts.begin(), job.cuts.end(), [](const PaintCut& c) {
+    return c.table == ImageTable::background_strip;
+  });
+}
+
 std::filesystem::path output_path(const std::filesystem::path& dir, const std::string& file) {
   std::string name = file.rfind("data/", 0) == 0 ? file.substr(5) : file;
   return dir / name;
@@ -202,7 +209,8 @@ bool bake_pictures(const std::filesystem::path& data_dir, const std::filesystem:
       const SheetJob& job = jobs[i];
       cairo_surface_t* sheet = paint_sheet(job);
       std::filesystem::path out = output_path(data_dir, job.file);
-      bool written = (wants_indexed_colour(job.file.c_str()) || stage_sheet_is_opaque(job.file.c_str())) &&
+      bool written = (wants_indexed_colour(job.file.c_str()) || stage_sheet_is_opaque(job.file.c_str()) ||
+                      is_background_column(job)) &&
                      write_indexed_bmp(out, straight_pixels(sheet));
       if (!written && !write_sheet(out, sheet)) {
         std::lock_guard<std::mutex> lock(log);
