@@ -41,7 +41,8 @@ void after_frame() {
   if (run.hook) run.hook(run.frames);
   // Stop where the recording stops, or once the last wanted stage has been cleared.
   if (replay_pos >= replay_buffer_size - 1) end_game_here();
-  if (stage > run.last_stage) {
+  // Clearing stage 6 ends the game itself: the shell has already set stage 0 and game_result 2.
+  if (stage > run.last_stage || (stage == 0 && game_result == 2)) {
     run.cleared_last = true;
     end_game_here();
   }
