@@ -15,7 +15,7 @@
 #include "present/present.h"
 #include "replay/autopilot.h"
 #include "replay/runner.h"
-#include "shell/input.h"
+#include "services/input.h"
 #include "shell/shell.h"
 #include "stage/stage.h"
 

@@ -12,7 +12,7 @@
 
 #include "objects/fixed_math.h"
 #include "player/player.h"
-#include "shell/shell.h"
+#include "services/run_state.h"
 #include "stage/enemy_rules.h"
 #include "stage/stage.h"
 #include "stages/stage6/enemies.h"

@@ -8,7 +8,7 @@
 
 #include "objects/fixed_math.h"
 #include "player/player.h"
-#include "shell/shell.h"
+#include "services/run_state.h"
 #include "stage/enemy_kinds.h"
 #include "stage/enemy_rules.h"
 #include "stages/stage6/enemies.h"

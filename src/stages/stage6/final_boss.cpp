@@ -7,7 +7,7 @@
 #include "bosses/bosses.h"
 #include "objects/effects.h"
 #include "objects/fixed_math.h"
-#include "shell/shell.h"
+#include "services/run_state.h"
 #include "stage/stage.h"
 #include "stages/stage6/citadel.h"
 

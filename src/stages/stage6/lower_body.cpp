@@ -7,8 +7,8 @@
 #include "bosses/bosses.h"
 #include "objects/effects.h"
 #include "objects/fixed_math.h"
-#include "shell/shell.h"
-#include "shell/sound.h"
+#include "services/run_state.h"
+#include "services/sound.h"
 #include "stage/stage.h"
 #include "stages/stage6/citadel.h"
 
