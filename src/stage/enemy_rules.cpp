@@ -166,4 +166,24 @@ bool touches_ground_object(const GameObject& e, int radius_px) {
   return false;
 }
 
+void update_carried_turret(GameObject& t, void (*run)(GameObject&)) {
+  switch (t.state) {
+    case 1:
+      set_numbers(t, 70, 70, intangible_layer);
+      set_circle(t, 0, 25);
+      t.state = 2;
+      break;
+    case 2:
+      follow_carrier(t);
+      if (awake(t)) run(t);
+      break;
+    case 3:
+      follow_carrier(t);
+      standard_death(t);
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace tav::enemy_rules

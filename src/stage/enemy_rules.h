@@ -64,6 +64,9 @@ GameObject* carrier_of(const GameObject& part);
 bool carrier_holds(const GameObject& part);
 // Rides on the carrier at its offset (rel_x, rel_y).
 void follow_carrier(GameObject& part);
+// A turret carried by another enemy: untouchable, riding its carrier and dying with it; `run`
+// aims and fires while it is awake.
+void update_carried_turret(GameObject& t, void (*run)(GameObject&));
 
 // True when a hittable ground object (layer above 98, standing) touches a circle of the given
 // radius around the enemy.

@@ -40,27 +40,6 @@ void run_sway_turret(GameObject& t) {
   advance_age(t);
 }
 
-// Both turrets ride their carrier, untouchable, and die with it; only their aim and fire differ.
-void update_carried_turret(GameObject& t, void (*run)(GameObject&)) {
-  switch (t.state) {
-    case 1:
-      set_numbers(t, 70, 70, intangible_layer);
-      set_circle(t, 0, 25);
-      t.state = 2;
-      break;
-    case 2:
-      follow_carrier(t);
-      if (awake(t)) run(t);
-      break;
-    case 3:
-      follow_carrier(t);
-      standard_death(t);
-      break;
-    default:
-      break;
-  }
-}
-
 void update_sway_turret(GameObject& t) { update_carried_turret(t, run_sway_turret); }
 
 // ---- kind 16: the armoured gunship -------------------------------------------------------------

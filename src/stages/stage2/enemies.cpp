@@ -295,25 +295,7 @@ void run_three_way_turret(GameObject& t) {
   advance_age(t);
 }
 
-void update_three_way_turret(GameObject& t) {
-  switch (t.state) {
-    case 1:
-      set_numbers(t, 70, 70, intangible_layer);
-      set_circle(t, 0, 25);
-      t.state = 2;
-      break;
-    case 2:
-      follow_carrier(t);
-      if (awake(t)) run_three_way_turret(t);
-      break;
-    case 3:
-      follow_carrier(t);
-      standard_death(t);
-      break;
-    default:
-      break;
-  }
-}
+void update_three_way_turret(GameObject& t) { update_carried_turret(t, run_three_way_turret); }
 
 }  // namespace
 
