@@ -17,13 +17,6 @@ namespace {
 
 bool hard_or_above() { return difficulty >= 2; }
 
-// Speed one step toward a limit, never past it.
-void slow_to(GameObject& e, int floor) {
-  if (e.speed > floor) e.speed -= 1;
-}
-void speed_to(GameObject& e, int top) {
-  if (e.speed < top) e.speed += 1;
-}
 
 // ---- kind 1: the dart --------------------------------------------------------------------------
 // Swoops in toward the ship, brakes and aims, fires a five-shot burst while braking (normal and

@@ -63,6 +63,14 @@ bool on_even_age(const GameObject& e) { return mod(e.age, 2) == 0; }
 
 bool on_beat(int counter, int interval) { return mod(counter, interval < 1 ? 1 : interval) == 0; }
 
+void slow_to(GameObject& e, int floor) {
+  if (e.speed > floor) e.speed -= 1;
+}
+
+void speed_to(GameObject& e, int top) {
+  if (e.speed < top) e.speed += 1;
+}
+
 void move_on_heading(GameObject& e) {
   const int h = wrap_angle(e.angle2);
   e.vx = cosine[h] * e.speed;

@@ -35,6 +35,10 @@ bool on_even_age(const GameObject& e);
 // True on the frames where counter is a multiple of interval (interval below 1 counts as 1).
 bool on_beat(int counter, int interval);
 
+// Speed one step toward a limit, never past it.
+void slow_to(GameObject& e, int floor);
+void speed_to(GameObject& e, int top);
+
 // vx, vy := speed along the heading (angle2); then x, y move by them.
 void move_on_heading(GameObject& e);
 // The point distance_px ahead of the enemy along a heading, in sub-pixels.

@@ -33,12 +33,6 @@ namespace {
 
 bool hard_or_above() { return difficulty >= 2; }
 
-void slow_to(GameObject& e, int floor) {
-  if (e.speed > floor) e.speed -= 1;
-}
-void speed_to(GameObject& e, int top) {
-  if (e.speed < top) e.speed += 1;
-}
 
 // The usual life of an armoured flyer: numbers once, its flight while awake, the standard death.
 template <void (*Setup)(GameObject&), void (*Fly)(GameObject&)>
