@@ -42,18 +42,22 @@ class Story : public testing::SceneTest {
     quit_requested = window_closed = 0;
   }
 
+  // A page runs its timer from 0 to its length (length + 1 frames); the scene's first page is first
+  // drawn at timer 1, so a scene shows one frame less than the sum.
   static int total_length(int scene) {
-    int n = 0;
-    for (const story::StoryPage& p : story::scenes[scene].pages) n += p.length;
+    int n = -1;
+    for (const story::StoryPage& p : story::scenes[scene].pages) n += p.length + 1;
     return n;
   }
-  // First frame of each page (the opening's title card is page -1, its first row).
+  // The frame on which each page's timer is 0: that page's frame t is starts[i] + t (the first
+  // page's timer-0 frame is -1, before the scene's first frame). The opening's title card is page
+  // -1, its first row.
   static std::vector<int> page_starts(int scene) {
     std::vector<int> starts;
-    int at = 0;
+    int at = -1;
     for (const story::StoryPage& p : story::scenes[scene].pages) {
       starts.push_back(at);
-      at += p.length;
+      at += p.length + 1;
     }
     return starts;
   }
@@ -92,7 +96,7 @@ TEST_F(Story, PagesRunOnTheirTimerWithWipesAndHiddenTexts) {
     std::vector<int> starts = page_starts(scene);
     for (std::size_t i = 0; i < starts.size(); ++i) {
       const story::StoryPage& p = story::scenes[scene].pages[i];
-      const int first = starts[i], last = first + p.length - 1;
+      const int first = starts[i], last = first + p.length;
       const bool has_text = p.text != story::no_text;
       SCOPED_TRACE("scene " + std::to_string(scene) + " page " + std::to_string(i));
       // texts: hidden on the first and last 16 frames of every page
@@ -101,14 +105,15 @@ TEST_F(Story, PagesRunOnTheirTimerWithWipesAndHiddenTexts) {
       EXPECT_EQ(shows(last - 16, texts, text_x, text_y), has_text);
       EXPECT_TRUE(drawn_from(last - 15, texts).empty());
       EXPECT_EQ(shows(first + 16, "data/name.dds", plate_x, plate_y), has_text && p.plate != story::nobody);
-      // wipes: black on the first and last frame, bars narrowing and widening a pixel a frame
+      // wipes: black on the first and last frame, bars narrowing and widening a pixel a frame; the
+      // bars (like the panel) are drawn before the timer moves, so a page's bars show a frame later
       const bool opens = p.wipe == story::Wipe::in_and_out, closes = p.wipe != story::Wipe::none;
-      EXPECT_EQ(bar_width(first), opens ? 16 : 0);
-      EXPECT_EQ(bar_width(first + 15), opens ? 1 : 0);
-      EXPECT_EQ(bar_width(first + 16), 0);
-      EXPECT_EQ(bar_width(last - 16), 0);
-      EXPECT_EQ(bar_width(last - 15), closes ? 1 : 0);
-      EXPECT_EQ(bar_width(last), closes ? 16 : 0);
+      EXPECT_EQ(bar_width(first + 1), opens ? 16 : 0);
+      EXPECT_EQ(bar_width(first + 16), opens ? 1 : 0);
+      EXPECT_EQ(bar_width(first + 17), 0);
+      EXPECT_EQ(bar_width(last - 15), 0);
+      EXPECT_EQ(bar_width(last - 14), closes ? 1 : 0);
+      if (last + 1 < static_cast<int>(frames.size())) EXPECT_EQ(bar_width(last + 1), closes ? 16 : 0);
       // the frame goes over the panel, the panel sits in its window
       if (p.panel != story::no_panel) {
         EXPECT_TRUE(shows(first + 20, scene_sheets[scene][0].file, panel_x, panel_y));
@@ -134,7 +139,8 @@ TEST_F(Story, RedFlashDarkensThePanelAndPlaysTheShock) {
   struct Case {
     int t, green;
   };
-  for (Case c : {Case{3, 255}, {88, 255}, {92, 247}, {96, 239}, {199, 39}}) EXPECT_EQ(panel_green(c.t), c.green) << c.t;
+  // The panel is drawn before the timer moves, so it shows the counter a frame late.
+  for (Case c : {Case{4, 255}, {89, 255}, {93, 247}, {97, 239}, {200, 39}}) EXPECT_EQ(panel_green(c.t), c.green) << c.t;
   // the next page starts clean
   for (const headless::Call& c : frames.at(first + 220)) {
     if (c.path == "data/demo2.bmp") {
@@ -157,7 +163,7 @@ TEST_F(Story, OpeningFollowsItsScript) {
                 {14, nullptr}, {16, "data/op02.ogg"}, {18, "data/op03.ogg"}}) {
     const int f = starts[static_cast<std::size_t>(c.page + 1)];
     if (c.music) {
-      EXPECT_TRUE(music_started(f, c.music) || music_started(starts[0], c.music)) << c.page;
+      EXPECT_TRUE(music_started(std::max(f, 0), c.music) || music_started(0, c.music)) << c.page;
     } else {
       EXPECT_TRUE(music_stopped(f)) << c.page;
     }
@@ -167,8 +173,8 @@ TEST_F(Story, OpeningFollowsItsScript) {
   // another on 34..38 of every 60, a new pair every 100 frames.
   const int flash_page = starts[17];
   std::map<int, std::vector<int>> shown;  // panel handle -> page frames
-  for (int t = 0; t < 300; ++t)
-    if (int h = handle_of(flash_page + t, "data/demo0.bmp"); h >= 0) shown[h].push_back(t);
+  for (int t = 0; t < 300; ++t)  // the panel chosen at page frame t shows on the next frame
+    if (int h = handle_of(flash_page + t + 1, "data/demo0.bmp"); h >= 0) shown[h].push_back(t);
   ASSERT_EQ(shown.size(), 6u);
   std::vector<int> all;
   for (auto& [h, ts] : shown) all.insert(all.end(), ts.begin(), ts.end());

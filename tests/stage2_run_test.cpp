@@ -133,7 +133,7 @@ TEST_F(Stage2Run, NormalGameFliesOnFromStageOneThroughStageTwo) {
 
 TEST_F(Stage2Run, AutopilotStageTwoPlaysBackFrameForFrame) {
   watch.keep_ship_alive = false;
-  GameSummary recorded = fly(0, 3, 2, 2);
+  GameSummary recorded = fly(0, 2, 2, 2);
   std::vector<std::uint64_t> recorded_hashes = watch.hashes;
   ASSERT_GT(recorded.frames, 1000);
   watch = Watch{};

@@ -84,6 +84,12 @@ void fire_bullet(const GameObject& o, int heading, int speed, int kind, int dx_p
   spawn_bullet(heading, speed, bullets, o.x + dx_px * px, o.y + dy_px * px, kind, mark ? 0 : 1);
 }
 
+void fire_out(const GameObject& o, int h, int along_px, int heading, int speed, int kind, bool mark) {
+  const int x = o.x + along_px * 8 * cosine[wrap_angle(h)];
+  const int y = o.y + along_px * 8 * sine[wrap_angle(h)];
+  spawn_bullet(wrap_angle(heading), speed, bullets, x, y, kind, mark ? 0 : 1);
+}
+
 void fire_ring(const GameObject& o, int count, int speed, int kind, int dx_px, int dy_px) {
   for (int i = 0; i < count; ++i) fire_bullet(o, i * 1024 / count, speed, kind, dx_px, dy_px, i % 8 == 0);
 }
@@ -105,15 +111,6 @@ void burst_at(int x, int y, int main_kind) { spawn_burst(effects, x, y, 20, 0, 3
 // A falling explosion with one piece of debris.
 void falling_burst(int x, int y, int main_kind, int debris_kind) {
   spawn_burst(effects, x, y, 20, 10, debris_kind, main_kind, 1);
-}
-
-void corner_bursts(const GameObject& o, CornerBursts c) {
-  int d = c.spread_px * px;
-  if (c.on_axes) {
-    for (auto [dx, dy] : {std::pair{d, 0}, {-d, 0}, {0, d}, {0, -d}}) falling_burst(o.x + dx, o.y + dy, c.main_kind, 102);
-  } else {
-    for (auto [dx, dy] : {std::pair{-d, -d}, {d, -d}, {-d, d}, {d, d}}) falling_burst(o.x + dx, o.y + dy, c.main_kind, 102);
-  }
 }
 
 void controller_death(GameObject& o, int blast_frame, int last_frame) {
@@ -140,6 +137,15 @@ void controller_death(GameObject& o, int blast_frame, int last_frame) {
 }
 
 }  // namespace
+
+void corner_bursts(const GameObject& o, CornerBursts c) {
+  int d = c.spread_px * px;
+  if (c.on_axes) {
+    for (auto [dx, dy] : {std::pair{d, 0}, {-d, 0}, {0, d}, {0, -d}}) falling_burst(o.x + dx, o.y + dy, c.main_kind, 102);
+  } else {
+    for (auto [dx, dy] : {std::pair{-d, -d}, {d, -d}, {-d, d}, {d, d}}) falling_burst(o.x + dx, o.y + dy, c.main_kind, 102);
+  }
+}
 
 // Four explosions at random points around a dying controller: y offset drawn before x.
 void random_wreck_bursts(const GameObject& o) {

@@ -74,6 +74,9 @@ void place_on_parent(GameObject& o);
 
 // A bullet from the object's position plus (dx, dy) pixels into `bullets`; `mark` shows the start mark.
 void fire_bullet(const GameObject& o, int heading, int speed, int kind, int dx_px, int dy_px, bool mark);
+// A bullet with `heading` from `along_px` pixels out along h, kept in sub-pixels (the muzzle is
+// not snapped to whole pixels).
+void fire_out(const GameObject& o, int h, int along_px, int heading, int speed, int kind, bool mark);
 void fire_ring(const GameObject& o, int count, int speed, int kind, int dx_px, int dy_px);
 
 // Steps `frame` toward `target` by one on frames where age mod 5 is 0.
@@ -87,6 +90,8 @@ struct CornerBursts {
   bool on_axes = false;  // (±d, 0), (0, ±d) instead of the corners
 };
 void ordinary_death(GameObject& o, int main_kind = 1, CornerBursts corners = {});
+// Four falling explosions, each with one piece of debris, at the corners (or on the axes).
+void corner_bursts(const GameObject& o, CornerBursts c = {});
 void part_death(GameObject& o);  // the ordinary sequence with its usual bursts
 void core_death(GameObject& o);
 void mid_core_death(GameObject& o);

@@ -148,6 +148,8 @@ void column_step(GameObject& b) {
   const int side = parent->variant == 3 ? column_side_px : -column_side_px;
   b.x = parent->x + b.reg1 * b.vx + side * px;
   b.y = parent->y + b.reg1 * b.vy + column_drop_px * px;
+  // Harmless like the warning beams, so the screen's edge does not remove it either.
+  if (static_cast<long long>(b.reg1) * b.reg3 > beam_reach_limit) b.state = 0;
   b.reg2 += 1;
 }
 

@@ -77,13 +77,14 @@ int panel_now(const story::StoryScene& scene, const StoryPage& page, int t) {
 
 }  // namespace
 
+// A page runs from t = 0 to t = length (length + 1 frames); its first and last frames are black.
 int wipe_bar_width(story::Wipe wipe, int t, int length) {
   if (wipe == story::Wipe::in_and_out && t < wipe_frames) return wipe_frames - t;
-  if (wipe != story::Wipe::none && t >= length - wipe_frames) return t - (length - wipe_frames) + 1;
+  if (wipe != story::Wipe::none && t > length - wipe_frames) return t - (length - wipe_frames);
   return 0;
 }
 
-bool texts_hidden(int t, int length) { return t < wipe_frames || t >= length - wipe_frames; }
+bool texts_hidden(int t, int length) { return t < wipe_frames || t > length - wipe_frames; }
 
 int red_flash_green(int counter) {
   if (counter <= 111) return 255;
@@ -131,31 +132,51 @@ int run_cut_scene(int scene_number) {
   start_scene_music(scene_number);
 
   const int page_count = story::page_counts[scene_number];
+  const auto page_at = [&](int n) -> const StoryPage& {
+    return scene.pages[static_cast<std::size_t>(n - scene.first_page)];
+  };
   int page = scene.first_page;
   int t = 0;
   int flash = 0;
   int result = 0;
+  bool page_entered = true;
+  // The panel is the one the page script chose on the previous frame: on the frame a page turns,
+  // the old panel still shows under the new page's frame.
+  int panel = story::no_panel;
   for (int frame = 0;; ++frame) {
     if (story_input_ends(scene_number != 0)) break;
-    const StoryPage& p = scene.pages[static_cast<std::size_t>(page - scene.first_page)];
-    if (t == 0) {
-      if (p.music == story::music_stop) play_music_slot(-1);
-      else if (p.music != story::no_cue) play_music_slot(p.music);
-    }
-    if (p.shock && t == shock_page_frame) {
-      flash = shock_start;
-      play_effect(shock_sound);
-    }
-    if (flash > 99 && t > shock_grow_after && t % 4 == 0) flash += 1;
-
     ClearScreen();
-    if (int panel = panel_now(scene, p, t); panel < story::no_panel) {
+    if (flash > 99 && t > shock_grow_after && t % 4 == 0) flash += 1;
+    if (panel < story::no_panel) {
       int g = red_flash_green(flash);
       SetDrawBrightness(255, g, g);
       DrawImage(panel_x, panel_y, cut_of(pictures.panels, static_cast<std::size_t>(panel)), 0);
       SetDrawBrightness(255, 255, 255);
     }
-    draw_wipe_bars(wipe_bar_width(p.wipe, t, p.length));
+    draw_wipe_bars(wipe_bar_width(page_at(page).wipe, t, page_at(page).length));
+
+    if (++t > page_at(page).length) {
+      page += 1;
+      t = 0;
+      flash = 0;
+      page_entered = true;
+      if (page >= page_count) {
+        result = 1;
+        break;
+      }
+    }
+
+    const StoryPage& p = page_at(page);
+    if (page_entered) {
+      if (p.music == story::music_stop) play_music_slot(-1);
+      else if (p.music != story::no_cue) play_music_slot(p.music);
+      page_entered = false;
+    }
+    if (p.shock && t == shock_page_frame) {
+      flash = shock_start;
+      play_effect(shock_sound);
+    }
+    panel = panel_now(scene, p, t);
     DrawImage(0, 0, pictures.frames[p.frame].whole, 1);
     if (p.text != story::no_text && !texts_hidden(t, p.length)) {
       if (p.plate != story::nobody) DrawImage(plate_x, plate_y, cut_of(pictures.plates, static_cast<std::size_t>(p.plate)), 1);
@@ -164,16 +185,6 @@ int run_cut_scene(int scene_number) {
     if (scene_number >= 1 && scene_number <= 6) draw_demo_captions(frame);
     if (page < 0) DrawImage(0, 0, pictures.title_card.whole, 0);
     if (end_frame() < 0) break;
-
-    if (++t >= p.length) {
-      page += 1;
-      t = 0;
-      flash = 0;
-      if (page >= page_count) {
-        result = 1;
-        break;
-      }
-    }
   }
   pictures.release();
   return result;

@@ -50,8 +50,7 @@ constexpr ScenePicture text_sheet(const char* file) {
 
 // Panels and text panels per scene.
 inline constexpr std::array<int, scene_count> panel_counts{18, 7, 10, 9, 9, 11, 12, 8};
-// The epilogue has one text panel per page.
-inline constexpr std::array<int, scene_count> text_counts{15, 8, 16, 14, 12, 16, 20, 13};
+inline constexpr std::array<int, scene_count> text_counts{15, 8, 16, 14, 12, 16, 20, 14};
 
 // Per scene: the picture panels (0) and the text panels (1).
 inline constexpr std::array<std::array<ScenePicture, 2>, scene_count> scene_sheets{{
@@ -63,7 +62,7 @@ inline constexpr std::array<std::array<ScenePicture, 2>, scene_count> scene_shee
     {panel_sheet<9>("data/demo4.bmp", "the fleet at sea"), text_sheet<12>("data/bun4.bmp")},
     {panel_sheet<11>("data/demo5.bmp", "the clockwork foundry"), text_sheet<16>("data/bun5.bmp")},
     {panel_sheet<12>("data/demo6.bmp", "the demon's citadel"), text_sheet<20>("data/bun6.bmp")},
-    {panel_sheet<8>("data/demoe.bmp", "the epilogue: home again"), text_sheet<13>("data/bune.bmp")},
+    {panel_sheet<8>("data/demoe.bmp", "the epilogue: home again"), text_sheet<14>("data/bune.bmp")},
 }};
 
 consteval bool sheet_counts_match() {

@@ -229,8 +229,14 @@ consteval bool pages_are_sound() {
       if (p.music != no_cue && p.music != music_stop && (p.music < 0 || p.music > 4)) return false;
       if (p.flashing && scene.flash_panels.size() < static_cast<std::size_t>(2 * ((p.length + 99) / 100))) return false;
     }
-    for (int t = 0; t < story_cuts::text_counts[s]; ++t)
-      if (text_used[static_cast<std::size_t>(t)] != 1) return false;
+    // Each text panel is shown once; only the sheet's last panels may stay spare (the epilogue's
+    // closing card).
+    bool spare_seen = false;
+    for (int t = 0; t < story_cuts::text_counts[s]; ++t) {
+      const int used = text_used[static_cast<std::size_t>(t)];
+      if (used > 1 || (used == 1 && spare_seen)) return false;
+      spare_seen = spare_seen || used == 0;
+    }
     if (static_cast<int>(scene_text[s].size()) != story_cuts::text_counts[s]) return false;
   }
   for (int f : opening_flash_panels)

@@ -172,7 +172,8 @@ inline constexpr std::array<std::string_view, 20> stage6_text{
 };
 
 // The epilogue: home again.
-inline constexpr std::array<std::string_view, 13> epilogue_text{
+// The sheet holds fourteen panels for thirteen pages; the last is the closing card, kept on the sheet.
+inline constexpr std::array<std::string_view, 14> epilogue_text{
     "The Duke's last cry rolled across\nthe sky, and the red star cracked\nlike an old watch glass.",
     "Gear by gear the Citadel came\napart, and fell away into the\nmorning like autumn leaves.",
     "Mrrp... Tavirna?\nIs it over?",
@@ -186,6 +187,7 @@ inline constexpr std::array<std::string_view, 13> epilogue_text{
     "Harrumph! The harbour ferry runs\non MY timetable now. Tick-tock,\neveryone aboard!",
     "Well, Mel. Same time tomorrow?\nForty parcels for the Cliff Road.",
     "Mrrp! And mind the gulls.",
+    "The sky is clear over the harbour.\nThe Courier Post is open.\nThank you for flying with us!",
 };
 
 inline constexpr std::array<std::span<const std::string_view>, 8> scene_text{{

@@ -213,6 +213,7 @@ void warship_core_setup(GameObject& core) {
   gauge_hp_max = {0, 0};
   core.part_image = {2, 2, 3, 3};
   core.part_frame = {0, 4, 0, 4};
+  core.part_angle = {256, 256, 256, 256};  // cannons and hatches face the way the warship does
   core.part_x = {-125 * px, 125 * px, -141 * px, 141 * px};
   core.part_y = {61 * px, 61 * px, -55 * px, -55 * px};
   place_on_parent(core);

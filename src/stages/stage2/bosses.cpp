@@ -134,7 +134,7 @@ void turret_act(GameObject& t) {
   }
   if (t.reg0 == 7) {
     const int a = wrap_angle(t.angle);
-    fire_bullet(t, a, 30, shell_kind, 73 * 8 * cosine[a] / px, 73 * 8 * sine[a] / px, true);
+    fire_out(t, a, 73, a, 30, shell_kind, true);
   }
   t.reg0 = t.reg0 >= 15 ? 0 : t.reg0 + 1;
 }

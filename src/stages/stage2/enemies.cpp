@@ -87,7 +87,7 @@ void fire_right_cannon(GameObject& e) {
 }
 
 void fire_left_cannon(const GameObject& e) {
-  if (on_beat(stage_frame, R(80)))
+  if (on_beat(e.age, R(80)))
     spawn_bullet(0, 15, child_bullets, e.x + 15 * px, e.y, wall_bar_kind, 0);
 }
 

@@ -113,7 +113,7 @@ void extra_fire(GameObject& o) {
     o.part_angle[0] = turn_toward(3, aim_angle(ship.x, ship.y, o.x, o.y), o.part_angle[0]);
     if (mod(o.age, R(240)) == 0) {
       const int a = wrap_angle(o.part_angle[0]);
-      fire_bullet(o, a, 18, 20, 20 * 8 * cosine[a] / px, 20 * 8 * sine[a] / px, true);
+      fire_out(o, a, 20, a, 18, 20, true);
     }
   }
 }

@@ -38,12 +38,6 @@ int aim_at_ship_from(int x, int y) {
 }
 
 // A bullet `along_px` out from the object along heading h.
-void fire_out(const GameObject& o, int h, int along_px, int heading, int speed, int kind, bool mark) {
-  const int x = o.x + along_px * 8 * cosine[wrap_angle(h)];
-  const int y = o.y + along_px * 8 * sine[wrap_angle(h)];
-  spawn_bullet(wrap_angle(heading), speed, bullets, x, y, kind, mark ? 0 : 1);
-}
-
 // Frame 1 once below half strength. The big parts move through their extra sprites (cannons,
 // doors, barrels), so their bodies need no frames of their own beyond the damage.
 void show_damage(GameObject& o) { o.anim_frame = o.hp * 2 < o.hp_max ? 1 : 0; }
@@ -471,8 +465,12 @@ void gun_act(GameObject& gun) {
   }
   if (gun.reg1 > 0) {
     if (mod(gun.reg2, R(16)) == 0) {
-      gun_step(gun);
-      if (++gun.reg1 > 3) gun.reg1 = 0;
+      if (gun.reg1 <= 3) {
+        gun_step(gun);
+        gun.reg1 += 1;
+      } else {
+        gun.reg1 = 0;  // the fourth step only ends the volley, one interval after the third
+      }
     }
     gun.reg2 += 1;
   }

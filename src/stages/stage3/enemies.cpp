@@ -155,6 +155,7 @@ void update_hopper(GameObject& e) {
       if (awake(e)) run_hopper(e);
       break;
     case 3:
+      ride_the_floor(e);
       standard_death(e);
       break;
     default:
@@ -232,7 +233,8 @@ void update_bomber(GameObject& e) {
       if (awake(e)) run_bomber(e);
       break;
     case 3:
-      big_death(e, 32);
+      ride_the_floor(e);
+      standard_death(e);
       break;
     default:
       break;
@@ -279,6 +281,7 @@ void update_swerver(GameObject& e) {
       if (awake(e)) run_swerver(e);
       break;
     case 3:
+      ride_the_floor(e);
       standard_death(e);
       break;
     default:
@@ -338,6 +341,7 @@ void update_ring_carrier(GameObject& e) {
       if (awake(e)) run_ring_carrier(e);
       break;
     case 3:
+      ride_the_floor(e);
       big_death(e, 48);
       break;
     default:

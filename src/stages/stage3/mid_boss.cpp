@@ -84,16 +84,10 @@ void mid_core_act(GameObject& core) {
   blink_with_damage(core, 6);
 }
 
+// The usual mid-boss core end, with a burst of four debris pieces on every 4th frame.
 void mid_core_death(GameObject& core) {
-  mark_slot_dead(core);
-  if (mod(core.state_time, 4) == 0) spawn_burst(effects, core.x, core.y, 20, 0, 3, 1, 4);
-  core.state_time += 1;
-  if (core.state_time > 78) {
-    const int d = 24 * px;
-    for (auto [dx, dy] : {std::pair{-d, -d}, {d, -d}, {-d, d}, {d, d}})
-      spawn_burst(effects, core.x + dx, core.y + dy, 20, 10, 102, 2, 1);
-    core.state = 0;
-  }
+  if (mod(core.state_time, 4) == 0) spawn_burst(effects, core.x, core.y, 20, 0, 3, 1, 8);
+  tav::mid_core_death(core);
 }
 
 // ---- beam rotor (kind 23) ----------------------------------------------------------------------------

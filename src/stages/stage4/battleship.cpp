@@ -379,7 +379,7 @@ void deck_act(GameObject& d) {
   if (core_lost(d)) return start_dying(d);
   ride_hull(d, *c);
   const int gun_slot = d.kind == 25 ? 11 : 12;
-  if (core_exposed(*c) && c->marks[gun_slot] == 0 && mod(d.age, 16) == 0)
+  if (sub_phase(*c) == battleship_to_core && c->marks[gun_slot] == 0 && mod(d.age, 16) == 0)
     d.part_frame[0] = std::min(d.part_frame[0] + 1, 4);
 }
 

@@ -11,6 +11,9 @@ BossKind stage5_barge_kind(int kind);
 
 // The kind a satellite slot brings back after `kind` is shot down: 2, 3, 4, 5, 7, 8, then 2 again.
 int stage5_next_satellite_kind(int kind);
+// The core's lean frame for its controller's horizontal velocity (sub-pixels per frame): 0 left,
+// 2 upright, 7 right.
+int stage5_core_lean_frame(int vx);
 // The stage boss controller's ambush clock: 0 idle, 1..239 an ambush, 1000..1315 a dash.
 int stage5_ambush_clock(const GameObject& controller);
 

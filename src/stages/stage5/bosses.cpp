@@ -187,10 +187,10 @@ void orrery_act(GameObject& c) {
 
 constexpr int core_ghost_frame = 15;
 
+// The thresholds are in sub-pixels per frame: any real sideways drift tips the core over.
 int lean_frame(int vx) {
-  const int v = vx / 128;
-  if (v < -24) return 0;
-  if (v < 25) return 2;
+  if (vx < -24) return 0;
+  if (vx < 25) return 2;
   return 7;
 }
 
@@ -354,15 +354,15 @@ void satellite_act(GameObject& s) {
   if (grown < satellite_form_frames) {
     s.layer = 98;
     s.anim_frame = 0;
-  } else if (grown < 2 * satellite_form_frames || ambush_running(*c)) {
+  } else if (grown < 2 * satellite_form_frames || c->reg6 != 0) {  // a dash hides them too
     s.layer = 98;
     s.anim_frame = 1 + mod(s.age / 2, 2);
   } else {
     s.layer = 100;
     s.anim_frame = 3 + mod(s.age / 6, 2) + (hurt ? 2 : 0);
   }
-  // A satellite fires once it has formed, and only while no ambush or dash runs.
-  if (c->reg6 == 0 && grown >= 2 * satellite_form_frames) satellite_volley(s);
+  // Only the ambush clock holds fire: a satellite still forming already shoots.
+  if (c->reg6 == 0) satellite_volley(s);
 }
 
 // Two frames; the slot is freed on the last, so the controller refills it on the next frame.
@@ -391,5 +391,7 @@ BossKind stage5_boss_kind(int kind) {
     default: return stage5_barge_kind(kind);
   }
 }
+
+int stage5_core_lean_frame(int vx) { return lean_frame(vx); }
 
 }  // namespace tav

@@ -257,7 +257,7 @@ void update_carrier(GameObject& e) {
   switch (e.state) {
     case 1:
       set_numbers(e, 900, 900, air_layer);
-      set_rect(e, 0, 52, 78);
+      set_rect(e, 0, 26, 39);
       e.speed = 24;
       e.angle = e.angle2 = e.y < 0 ? 256 : 768;
       attach_turret(e, TurretKind, 16);
@@ -316,7 +316,7 @@ void update_heavy_carrier(GameObject& e) {
   switch (e.state) {
     case 1:
       set_numbers(e, 8000, 8000, air_layer);
-      set_rect(e, 0, 164, 58);
+      set_rect(e, 0, 82, 29);
       e.speed = 28;
       e.angle = e.angle2;
       place_side_pods(e, SidePodImage);
@@ -327,7 +327,7 @@ void update_heavy_carrier(GameObject& e) {
       if (awake(e)) run_heavy_carrier(e);
       break;
     case 3:
-      big_death(e, 60);
+      standard_death(e);
       break;
     default:
       break;
@@ -355,7 +355,7 @@ void update_small_carrier(GameObject& e) {
       animate_with_damage(e);
       break;
     case 3:
-      big_death(e, 32);
+      big_death(e, 48);
       break;
     default:
       break;
@@ -380,11 +380,11 @@ void run_bouncer(GameObject& e) {
 }
 
 struct BouncerNumbers {
-  int hp, radius_px, speed, turret_kind, corner_px;
+  int hp, radius_px, speed, turret_kind;
 };
-constexpr BouncerNumbers bouncer{100, 15, 20, 0, 0};
-constexpr BouncerNumbers bouncing_carrier{640, 40, 10, 23, 32};
-constexpr BouncerNumbers big_bouncing_carrier{1280, 87, 5, 28, 60};
+constexpr BouncerNumbers bouncer{100, 15, 20, 0};
+constexpr BouncerNumbers bouncing_carrier{640, 40, 10, 23};
+constexpr BouncerNumbers big_bouncing_carrier{1280, 87, 5, 28};
 
 template <const BouncerNumbers& N>
 void update_bouncer(GameObject& e) {
@@ -412,10 +412,7 @@ void update_bouncer(GameObject& e) {
         animate_with_damage(e);
       break;
     case 3:
-      if (N.corner_px > 0)
-        big_death(e, N.corner_px);
-      else
-        standard_death(e);
+      standard_death(e);
       break;
     default:
       break;

@@ -105,12 +105,12 @@ void release_enemy_ring(const GameObject& g) {
     spawn_scored(h, enemies, 5, g.x + ring_radius * cosine[h], g.y + ring_radius * sine[h]);
 }
 
-template <void (*Release)(const GameObject&)>
+template <void (*Release)(const GameObject&), bool CratesOnEasy>
 void run_bomb(GameObject& g) {
   switch (g.state) {
     case 1:
-      // Easy players meet crates where the bomb would stand.
-      if (difficulty == 0) {
+      // Easy players meet crates where a time bomb would stand; an enemy bomb stays a bomb.
+      if (CratesOnEasy && difficulty == 0) {
         place_square(crate, g.x / px, g.y / px);
         g.state = 0;
         break;
@@ -195,8 +195,8 @@ GroundKind stage5_ground_kind(int kind) {
   switch (kind) {
     case spawner: return {run_spawner, 160};
     case block: return {run_block, 160};
-    case time_bomb: return {run_bomb<release_bullet_ring>, 160};
-    case enemy_bomb: return {run_bomb<release_enemy_ring>, 160};
+    case time_bomb: return {run_bomb<release_bullet_ring, true>, 160};
+    case enemy_bomb: return {run_bomb<release_enemy_ring, false>, 160};
     case crate: return {run_crate<false>, 160};
     case regrowing_crate: return {run_crate<true>, 160};
     case hatch: return {run_hatch, 160};

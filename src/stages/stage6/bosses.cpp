@@ -215,11 +215,6 @@ void hang(GameObject& c) {
 }
 
 void giant_controller_act(GameObject& c) {
-  if (c.aux == 0) {  // the core follows the other parts one frame later
-    attach_boss_part(c, 6, 0, 0, 0);
-    c.aux = 1;
-    return;
-  }
   if (c.marks[0] <= 0) {
     c.state = 3;
     c.state_time = 0;
@@ -272,6 +267,23 @@ void giant_controller_death(GameObject& c) {
   }
   stage_controller_death(c);
   boss_phase = 1;
+}
+
+// Setting up takes two frames, counted in marks[0]: the parts, then the core one frame after them,
+// so the first active frame still has age 0.
+void giant_controller_life(GameObject& c) {
+  if (c.state != 1) {
+    boss_life<giant_controller_setup, giant_controller_act, giant_controller_death>(c);
+    return;
+  }
+  if (c.marks[0] == 0) {
+    giant_controller_setup(c);
+    c.marks[0] = 1;
+    return;
+  }
+  attach_boss_part(c, 6, 0, 0, 0);
+  c.marks[0] = 1;
+  c.state = 2;
 }
 
 // ---- core (kind 6) ---------------------------------------------------------------------------------------
@@ -485,6 +497,7 @@ void turret_act(GameObject& t) {
   }
 }
 
+// The shoulder turrets go with the shoulder's own blast, so they leave no wreck of their own.
 void vanish(GameObject& o) {
   mark_slot_dead(o);
   o.state = 0;
@@ -494,11 +507,11 @@ void vanish(GameObject& o) {
 
 BossKind stage6_boss_kind(int kind) {
   switch (kind) {
-    case 1: return {boss_life<giant_controller_setup, giant_controller_act, giant_controller_death>};
-    case 2: return {boss_life<eye_setup, eye_act, vanish>};
+    case 1: return {giant_controller_life};
+    case 2: return {boss_life<eye_setup, eye_act, part_death>};
     case 3: return {boss_life<turret_setup, turret_act, vanish>};
-    case 4: return {boss_life<fan_gun_setup, fan_gun_act, vanish>};
-    case 5: return {boss_life<twin_cannon_setup, twin_cannon_act, vanish>};
+    case 4: return {boss_life<fan_gun_setup, fan_gun_act, part_death>};
+    case 5: return {boss_life<twin_cannon_setup, twin_cannon_act, part_death>};
     case 6: return {boss_life<giant_core_setup, giant_core_act, giant_core_death>, gauge_both};
     case 7:
     case 8: return {boss_life<arm_setup, arm_act, arm_death>};
@@ -506,8 +519,8 @@ BossKind stage6_boss_kind(int kind) {
     case 10: return {boss_life<tip_setup, tip_act, tip_death>};
     case 11: return {boss_life<lower_body_setup, lower_body_act, lower_body_death>};
     case 12: return {boss_life<lower_core_setup, lower_core_act, lower_core_death>};
-    case 21: return {boss_life<final_controller_setup, final_controller_act, final_controller_death>};
-    case 22: return {boss_life<final_core_setup, final_core_act, final_core_death>, gauge_both};
+    case 21: return {final_controller_life};
+    case 22: return {final_core_life, gauge_both};
     default: return {};
   }
 }

@@ -126,7 +126,7 @@ void update_armoured_carrier(GameObject& e) {
       advance_age(e);
       break;
     case 3:
-      big_death(e, 56);
+      standard_death(e);
       break;
     default:
       break;
@@ -186,7 +186,7 @@ void update_ring_carrier(GameObject& e) {
       advance_age(e);
       break;
     case 3:
-      big_death(e, 56);
+      standard_death(e);
       break;
     default:
       break;

@@ -69,12 +69,9 @@ void tip_setup(GameObject& o);
 void tip_act(GameObject& o);
 void tip_death(GameObject& o);
 
-void final_controller_setup(GameObject& o);
-void final_controller_act(GameObject& o);
-void final_controller_death(GameObject& o);
-void final_core_setup(GameObject& o);
-void final_core_act(GameObject& o);
-void final_core_death(GameObject& o);
+// The demon's controller (kind 21) and core (kind 22).
+void final_controller_life(GameObject& o);
+void final_core_life(GameObject& o);
 
 // Part images of the boss sheet (boss_part table), by role.
 enum PartImage : int {

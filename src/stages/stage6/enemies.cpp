@@ -347,7 +347,7 @@ EnemyKind stage6_enemy_kind(int kind) {
     case 20: return {update_armoured_carrier, 120, 0};
     case 21: return {armoured_life<armoured_mine_setup, fly_armoured_mine>, 120, 0};
     case 22: return {update_raider, 120, 0};
-    case 23: return {update_ring_turret, 240, 0};
+    case 23: return {update_ring_turret, 120, 0};
     case 24: return {update_ring_carrier, 120, 0};
     case 25: return {update_boss_mine, 120, 0};
     case 26: return {update_hunter_spawner, 120, 0};

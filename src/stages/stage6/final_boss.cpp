@@ -33,14 +33,32 @@ bool settled(GameObject& o) {
   return true;
 }
 
+// The usual life, except that a frame spent waiting for the wreck to settle is not active: it runs
+// only `Wait` and does not count toward `age`.
+template <void (*Setup)(GameObject&), void (*Wait)(GameObject&), void (*Act)(GameObject&),
+          void (*Death)(GameObject&)>
+void demon_life(GameObject& o) {
+  if (o.state != 2) {
+    boss_life<Setup, Act, Death>(o);
+    return;
+  }
+  if (!boss_entered(o)) return;
+  if (!settled(o)) {
+    Wait(o);
+    return;
+  }
+  Act(o);
+  if (o.state == 2) advance_boss_age(o);
+}
+
+void stand_still(GameObject&) {}
+
 int bearing_from(const GameObject& core, int dy_px) {
   const GameObject& ship = boss_target();
   return aim_angle(ship.x, ship.y, core.x, core.y + dy_px * px);
 }
 
 int spread(int half) { return mod(random(), 2 * half + 1) - half; }
-
-}  // namespace
 
 // ---- final controller (kind 21) -----------------------------------------------------------------------
 // reg0 phase (0 rising, 1 stalking), reg4 the x offset the core picks, reg5 the stop counter,
@@ -61,7 +79,6 @@ void final_controller_act(GameObject& c) {
     c.state_time = 0;
     return;
   }
-  if (!settled(c)) return;
   if (c.reg0 == 0) {
     if (mod(c.age, 3) == 0) c.speed += 1;
     if (c.speed > 5) {
@@ -93,7 +110,6 @@ void final_controller_death(GameObject& c) { stage_controller_death(c); }
 // reg6 mode 1..6, reg3 mode clock, reg5 mouth clock, aux frames in the last mode, reg2 the ring
 // interval base, reg0 the ring toggle, reg1 the ground-shot toggle; reg4 1 once the eyes are out.
 
-namespace {
 
 void fire_scatter_mode(const GameObject& core) {
   if (core.reg3 <= 120) return;
@@ -175,7 +191,6 @@ void run_last_mode(GameObject& core) {
   }
 }
 
-}  // namespace
 
 void final_core_setup(GameObject& core) {
   set_part_numbers(core, 248000, 98);
@@ -192,7 +207,6 @@ void final_core_act(GameObject& core) {
   GameObject* c = parent_of(core);
   if (!c) return;
   follow_rigidly(core, *c);
-  if (!settled(core)) return;
   if (core.reg4 == 0) {
     core.layer = 100;
     attach_boss_part(core, 2, -22, -29, 0);
@@ -237,9 +251,24 @@ void final_core_death(GameObject& core) {
   }
   core.state_time += 1;
   if (core.state_time <= 198) return;
-  scatter_bursts(core, 24, 24, 4);
+  corner_bursts(core);
   cutin_pos = -320;
   core.state = 0;
+}
+
+// Waiting, the core keeps to its controller.
+void keep_to_controller(GameObject& core) {
+  if (const GameObject* c = parent_of(core)) follow_rigidly(core, *c);
+}
+
+}  // namespace
+
+void final_controller_life(GameObject& c) {
+  demon_life<final_controller_setup, stand_still, final_controller_act, final_controller_death>(c);
+}
+
+void final_core_life(GameObject& core) {
+  demon_life<final_core_setup, keep_to_controller, final_core_act, final_core_death>(core);
 }
 
 }  // namespace tav::citadel
