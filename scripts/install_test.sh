@@ -21,26 +21,34 @@ must_exist() { for f in "$@"; do [ -e "$f" ] || fail "missing $f"; done; }
 # Every file under a folder with its size, time and mode: a run of the game must not change it.
 snapshot() { (cd "$1" && find . -printf '%p %s %T@ %m %l\n' | sort); }
 
-# Runs the game at $1 (an executable) from an empty folder with HOME=$2 (and the extra environment
-# given after it) for six seconds, then asks it to quit as the window manager would.
+# Runs the game at $1 (an executable) from an empty folder with HOME=$3 (and the extra environment
+# given after it) until it has shown 300 frames, then asks it to quit as the window manager would.
+# Meanwhile it must hold a file of its data folder $2 open (the music streams from its file).
 run_game() {
-  local exe=$1 home=$2
-  shift 2
+  local exe=$1 data=$2 home=$3
+  shift 3
   local elsewhere=$work/elsewhere frames=$work/frames.log
   rm -rf "$elsewhere" "$frames"
   mkdir -p "$elsewhere" "$home"
   (cd "$elsewhere" && exec env -i PATH="$PATH" HOME="$home" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
      TAVIRNA_FRAME_LOG="$frames" "$@" "$exe") &
-  local pid=$!
-  sleep 6
-  kill -TERM "$pid" 2>/dev/null || fail "$exe ended early"
+  local pid=$! count=0 reads_data=0
+  for _ in $(seq 120); do
+    sleep 0.5
+    kill -0 "$pid" 2>/dev/null || fail "$exe ended early"
+    for fd in /proc/"$pid"/fd/*; do
+      [[ "$(readlink "$fd" 2>/dev/null)" == "$data"/* ]] && reads_data=1
+    done
+    count=$(wc -l <"$frames" 2>/dev/null || echo 0)
+    [ "$count" -ge 300 ] && [ "$reads_data" = 1 ] && break
+  done
+  kill -TERM "$pid"
   local status=0
   wait "$pid" || status=$?
   [ "$status" -eq 0 ] || fail "$exe ended with status $status"
-  local count
-  count=$(wc -l <"$frames")
   echo "$exe ran $count frames"
-  [ "$count" -ge 200 ] || fail "only $count frames"
+  [ "$count" -ge 300 ] || fail "only $count frames in a minute"
+  [ "$reads_data" = 1 ] || fail "$exe never opened a file of $data"
   [ -z "$(ls -A "$elsewhere")" ] || fail "the game wrote into its working folder: $(ls -A "$elsewhere")"
 }
 
@@ -69,9 +77,9 @@ for size in 16 22 24 32 48 64 128 256; do must_exist "$usr/share/icons/hicolor/$
 "$usr/games/tavirna-replay" --version | grep -Eq '^tavirna-replay [0-9]+\.[0-9]+\.[0-9]+' || fail "tavirna-replay --version"
 
 before=$(snapshot "$stage")
-run_game "$usr/games/tavirna" "$work/home"
+run_game "$usr/games/tavirna" "$usr/share/games/tavirna/data" "$work/home"
 check_saves "$work/home/.local/share/tavirna" "$usr/share/games/tavirna/data"
-run_game "$usr/games/tavirna" "$work/home2" XDG_DATA_HOME="$work/xdg"
+run_game "$usr/games/tavirna" "$usr/share/games/tavirna/data" "$work/home2" XDG_DATA_HOME="$work/xdg"
 must_exist "$work/xdg/tavirna/Option/mihon.rpy"
 [ ! -e "$work/home2/.local" ] || fail "saves went to ~/.local although XDG_DATA_HOME was set"
 
@@ -114,7 +122,7 @@ apt=(env DEBIAN_FRONTEND=noninteractive apt-get -y -qq)
 ! dpkg -s tavirna >/dev/null 2>&1 || fail "tavirna is already installed on this machine; not touching it"
 trap '"${apt[@]}" remove tavirna >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
 "${apt[@]}" install "$deb" >/dev/null
-run_game /usr/games/tavirna "$work/apt-home"
+run_game /usr/games/tavirna /usr/share/games/tavirna/data "$work/apt-home"
 check_saves "$work/apt-home/.local/share/tavirna" /usr/share/games/tavirna/data
 "${apt[@]}" remove tavirna >/dev/null
 for gone in /usr/games/tavirna /usr/share/games/tavirna /usr/share/doc/tavirna /usr/share/applications/tavirna.desktop; do

@@ -104,7 +104,8 @@ TEST_F(GameFolderTest, PortableGameReadsDataByTheVeryPathsItNames) {
   ASSERT_TRUE(enter_game_folders(GameFolders{folder, folder, false}));
   EXPECT_EQ(fs::current_path(), folder);
   EXPECT_GE(LoadSound("data/shot.wav", 1, 0), 0);
-  EXPECT_EQ(listing(folder), std::vector<std::string>{(folder / "data").string(), (folder / "data/shot.wav").string()});
+  const std::vector<std::string> only_the_data{(folder / "data").string(), (folder / "data/shot.wav").string()};
+  EXPECT_EQ(listing(folder), only_the_data);
 }
 
 TEST_F(GameFolderTest, SampleReplayIsRestoredOnlyWhenMissing) {
@@ -132,7 +133,9 @@ TEST_F(GameFolderTest, SampleReplayIsRestoredOnlyWhenMissing) {
 
     EXPECT_EQ(restore_sample_replay(), c.present_after) << c.name;
     EXPECT_EQ(sample_replay_present(), c.present_after) << c.name;
-    if (c.present_after) EXPECT_EQ(read_text(sample_replay_path()), c.content_after) << c.name;
+    if (c.present_after) {
+      EXPECT_EQ(read_text(sample_replay_path()), c.content_after) << c.name;
+    }
     EXPECT_FALSE(fs::exists(temporary_path(sample_replay_path()))) << c.name;
   }
 }
