@@ -64,7 +64,7 @@ TEST_F(GameFolderTest, FindsTheLayoutFromTheExecutablesFolder) {
        true},
       {"relative XDG_DATA_HOME is ignored", root / "deb/games", "xdg", home.c_str(), deb_data,
        root / "home/.local/share/tavirna", true},
-      {"no home at all", root / "deb/games", nullptr, nullptr, root / "deb/games", root / "deb/games", false},
+      {"no home at all", root / "deb/games", nullptr, nullptr, deb_data, fs::path{}, true},
       {"no data anywhere", root / "nothing/games", xdg.c_str(), home.c_str(), root / "nothing/games",
        root / "nothing/games", false},
   };
@@ -96,6 +96,17 @@ TEST_F(GameFolderTest, InstalledGameMakesItsSaveFolderAndReadsDataFromTheShareFo
   EXPECT_GE(LoadSound("data/shot.wav", 1, 0), 0);  // read from the share folder, not the working one
   EXPECT_FALSE(fs::exists("data"));
   EXPECT_EQ(listing(root / "prefix"), prefix_before);  // nothing written into the install
+}
+
+TEST_F(GameFolderTest, WithoutASaveFolderTheGameStaysWhereItWasStartedAndStillFindsItsData) {
+  write_text("share/data/shot.wav", "");
+  fs::create_directory("elsewhere");
+  fs::current_path("elsewhere");
+  const fs::path started_in = here();
+  EXPECT_FALSE(enter_game_folders(GameFolders{started_in.parent_path() / "share", fs::path{}, true}));
+  EXPECT_EQ(here(), started_in);
+  EXPECT_TRUE(fs::is_empty(started_in));
+  EXPECT_GE(LoadSound("data/shot.wav", 1, 0), 0);
 }
 
 TEST_F(GameFolderTest, PortableGameReadsDataByTheVeryPathsItNames) {

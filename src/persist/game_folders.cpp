@@ -46,10 +46,10 @@ GameFolders find_game_folders(const fs::path& executable_folder, const char* xdg
   const GameFolders portable{executable_folder, executable_folder, false};
   if (holds_data(executable_folder)) return portable;
   const fs::path home_folder = data_home(xdg_data_home, home);
-  if (home_folder.empty()) return portable;
   for (const char* relative : installed_data_folders) {
     fs::path data = (executable_folder / relative).lexically_normal();
-    if (holds_data(data)) return GameFolders{data, home_folder / "tavirna", true};
+    // No home to save in: no save folder, rather than one inside the install.
+    if (holds_data(data)) return GameFolders{data, home_folder.empty() ? fs::path{} : home_folder / "tavirna", true};
   }
   return portable;
 }
@@ -67,6 +67,7 @@ GameFolders game_folders_of_this_process(const char* argv0) {
 bool enter_game_folders(const GameFolders& folders) {
   // The portable layout reads data/ from the working folder, by the very paths the game names.
   SetDataFolder(folders.installed ? folders.data.c_str() : "");
+  if (folders.saves.empty()) return false;
   std::error_code ec;
   if (folders.installed) {
     for (const char* name : difficulty_names) fs::create_directories(folders.saves / "replay" / name, ec);

@@ -16,7 +16,8 @@ struct GameFolders {
 };
 
 // The folders for an executable in `executable_folder`, given $XDG_DATA_HOME and $HOME (null or
-// empty when unset). With no data found anywhere, the portable layout.
+// empty when unset). With no data found anywhere, the portable layout; installed with no home at
+// all, no save folder (empty).
 GameFolders find_game_folders(const std::filesystem::path& executable_folder, const char* xdg_data_home,
                               const char* home);
 // The same for this process, from its executable and environment.
@@ -24,7 +25,8 @@ GameFolders game_folders_of_this_process(const char* argv0);
 
 // Points the loaders at the data folder and makes the save folder the working folder. An installed
 // game first creates its save folder with the replay folders and screenshots/ in it. False when
-// the save folder cannot be made or entered (the working folder is then left as it was).
+// there is no save folder or it cannot be made or entered (the working folder is then left as it
+// was; the data is found all the same).
 bool enter_game_folders(const GameFolders& folders);
 
 // The sample replay shipped with the data, and its copy in the option folder the demo plays.
