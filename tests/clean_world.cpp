@@ -10,6 +10,7 @@
 #include "objects/object.h"
 #include "persist/replay_files.h"
 #include "platform/headless/headless.h"
+#include "platform/platform.h"
 #include "player/player.h"
 #include "player/shots.h"
 #include "present/dialogue.h"
@@ -121,6 +122,7 @@ void reset_world() {
   release_stage_images();
   release_images();
   headless::reset();
+  SetDataFolder("");
   empty_every_list();
   reset_shell_globals();
   reset_input_and_sound();

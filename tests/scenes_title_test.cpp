@@ -84,11 +84,23 @@ TEST_F(Title, IdleMainPageStartsTheDemoOnNormal) {
 }
 
 TEST_F(Title, AnyMoveRestartsTheIdleCount) {
+  write_text("Option/mihon.rpy", std::string(40, '\x04'));
   wait(300);
   tap(down);
   run_title();
   EXPECT_EQ(play_mode, Demo);
   EXPECT_EQ(frames.size(), static_cast<std::size_t>(300 + idle_demo_frames));
+}
+
+TEST_F(Title, WithoutASampleReplayTheIdleTitleWaitsOnInsteadOfADemo) {
+  std::filesystem::create_directory("Option");
+  wait(idle_demo_frames * 2 + 10);
+  then_escape();
+  run_title();
+  EXPECT_GT(frames.size(), static_cast<std::size_t>(idle_demo_frames * 2));  // past two idle spells
+  EXPECT_NE(play_mode, Demo);
+  EXPECT_EQ(quit_requested, 1);
+  EXPECT_EQ(main_cursor(last()), 0);  // still the main page
 }
 
 TEST_F(Title, SpaceReturnsToTheMainPageAsANormalGame) {

@@ -52,6 +52,11 @@ std::string listed_replay_path(int difficulty, const std::string& name) {
 
 std::string sample_replay_path() { return option_folder() + "/mihon.rpy"; }
 
+bool sample_replay_present() {
+  std::error_code ec;
+  return fs::is_regular_file(sample_replay_path(), ec);
+}
+
 void empty_replay_list() { replay_list.clear(); }
 
 // Names come back sorted, so the page reads the same on every file system.

@@ -30,6 +30,8 @@ std::string replay_file_name(int difficulty, int score);
 std::string listed_replay_path(int difficulty, const std::string& name);
 // The sample replay the attract demo plays.
 std::string sample_replay_path();
+// Whether the option folder holds the sample replay as a file the demo can play.
+bool sample_replay_present();
 
 // Writes replay_buffer under the current difficulty and player_score, replacing a file of the same
 // name; creates the difficulty's folder if it is missing. False when nothing could be written.

@@ -15,6 +15,8 @@ void SetKitLogFile(int enabled);
 // Yes/No question box; 1 for Yes, 0 for No or when no box can be shown.
 int AskYesNo(const char* text, const char* caption);
 int StartKit();  // 0, or -1 on failure
+// The folder relative picture and sound paths are read from; "" (the start): the working folder.
+void SetDataFolder(const char* folder);
 void SetScreenMode(int width, int height, int bits, int refresh);
 void EndKit();
 int PumpMessages();  // 0, or -1 once the window has been closed

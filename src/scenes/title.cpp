@@ -145,8 +145,13 @@ void update_main_page(const MenuPresses& p) {
     reset_idle();
   }
   if (title.idle >= idle_demo_frames) {
-    start_demo();
-    return;
+    // Without a sample replay there is no game to show: the title waits on rather than playing
+    // a record of nothing but padding.
+    if (sample_replay_present()) {
+      start_demo();
+      return;
+    }
+    reset_idle();
   }
   if (!p.confirm) return;
   play_effect(sound_decide);

@@ -7,6 +7,7 @@
 #include "objects/effects.h"
 #include "objects/fixed_math.h"
 #include "objects/object.h"
+#include "persist/game_folders.h"
 #include "persist/persist.h"
 #include "persist/settings_files.h"
 #include "platform/platform.h"
@@ -333,6 +334,7 @@ bool start_up() {
   load_start_up_images();
   ensure_option_folder();
   remove_save_leftovers();
+  restore_sample_replay();
   read_options();
   read_settings();
   apply_key_binding();

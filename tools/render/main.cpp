@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "persist/game_folders.h"
 #include "persist/replay_files.h"
 #include "platform/platform.h"
 #include "replay/runner.h"
@@ -67,8 +68,8 @@ int main(int argc, char** argv) {
 
   setenv("SDL_VIDEODRIVER", getenv("SDL_VIDEODRIVER") ? getenv("SDL_VIDEODRIVER") : "offscreen", 1);
   setenv("SDL_AUDIODRIVER", getenv("SDL_AUDIODRIVER") ? getenv("SDL_AUDIODRIVER") : "dummy", 1);
-  // The game's data/ sits beside the executables.
-  std::filesystem::current_path(std::filesystem::read_symlink("/proc/self/exe").parent_path(), ec);
+  // The game's data, wherever it lies: beside the tool, or in an install's share folder.
+  tav::SetDataFolder(tav::game_folders_of_this_process(argv[0]).data.c_str());
   tav::SetWindowed(1);
   if (tav::StartKit() != 0) fail("cannot start SDL");
   tav::SetTransparentColour(255, 0, 255);

@@ -15,13 +15,16 @@
 
 #include "objects/object.h"
 #include "objects/state_hash.h"
+#include "persist/game_folders.h"
 #include "persist/replay_files.h"
 #include "persist/safe_file.h"
 #include "platform/headless/headless.h"
+#include "platform/platform.h"
 #include "replay/autopilot.h"
 #include "replay/runner.h"
 #include "services/input.h"
 #include "services/run_state.h"
+#include "version.h"
 
 namespace tav::companion {
 namespace {
@@ -42,6 +45,7 @@ commands:
 D is easy, normal, hard, insane or 0..3. --last-stage ends the game once that stage is cleared.
 --stage N plays stage N alone from its start, as practice does (a recording made with --stage N
 plays back with --stage N); the summary's stage is N + 1 when it was cleared.
+--version prints the version.
 )";
 
 struct Args {
@@ -260,6 +264,12 @@ int main(int argc, char** argv) {
       std::fputs(usage, stdout);
       return 0;
     }
+  if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("tavirna-replay %s\n", tav::version_text());
+    return 0;
+  }
+  // The game's data, wherever it lies: beside the tool, or in an install's share folder.
+  tav::SetDataFolder(tav::game_folders_of_this_process(argv[0]).data.c_str());
   Args a = parse_args(argc, argv);
   if (a.command == "run") return command_run(a);
   if (a.command == "record") return command_record(a);

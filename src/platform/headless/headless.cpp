@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 
+#include "platform/data_folder.h"
 #include "platform/platform.h"
 
 namespace tav::headless {
@@ -95,7 +96,7 @@ std::uint32_t read_le32(const unsigned char* p) {
 
 // Reads only the header: the size is all a headless image needs.
 bool read_image_size(const char* path, int& w, int& h) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(data_file(path), std::ios::binary);
   unsigned char head[128] = {};
   in.read(reinterpret_cast<char*>(head), sizeof head);
   if (in.gcount() >= 26 && head[0] == 'B' && head[1] == 'M') {
@@ -266,7 +267,7 @@ void SetSoundDataMode(int) {}
 
 int LoadSound(const char* path, int, int) {
   if (!path) return -1;
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(data_file(path), std::ios::binary);
   if (!in) return -1;
   st().sounds.push_back(Sound{.alive = true, .path = path});
   return sound_handle_base + static_cast<int>(st().sounds.size()) - 1;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data_folder.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_state.h"
 
@@ -104,8 +105,9 @@ bool every_pixel_opaque(const SDL_Surface* s) {
 
 // A file's pixels as ARGB with the key colour cleared to transparent.
 SDL_Surface* load_keyed_surface(const char* path) {
-  SDL_Surface* loaded = SDL_LoadBMP(path);
-  if (!loaded) loaded = load_dds(path);
+  const std::string file = data_file(path);
+  SDL_Surface* loaded = SDL_LoadBMP(file.c_str());
+  if (!loaded) loaded = load_dds(file.c_str());
   if (!loaded) return nullptr;
   bool has_alpha = loaded->format->Amask != 0;
   SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);

@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "platform/data_folder.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_state.h"
 
@@ -121,10 +123,11 @@ int LoadSound(const char* path, int voices, int) {
   if (!audio().open || !path) return -1;
   Sound s;
   s.voices = voices > 0 ? voices : 1;
+  const std::string file = data_file(path);
   if (audio().data_mode == 2)
-    s.music = Mix_LoadMUS(path);
+    s.music = Mix_LoadMUS(file.c_str());
   else
-    s.chunk = Mix_LoadWAV(path);
+    s.chunk = Mix_LoadWAV(file.c_str());
   if (!s.music && !s.chunk) return -1;
   s.alive = true;
   audio().sounds.push_back(std::move(s));

@@ -47,6 +47,9 @@ void paint_stage4(cairo_t* cr, const PaintCut& c);
 void paint_stage5(cairo_t* cr, const PaintCut& c);
 void paint_stage6(cairo_t* cr, const PaintCut& c);
 
+// The game's application icon at size × size pixels: the courier ship in a badge.
+void paint_ship_emblem(cairo_t* cr, double size);
+
 // A visible stand-in for anything without a painter yet: a framed box with its name.
 void paint_placeholder(cairo_t* cr, const PaintCut& c);
 

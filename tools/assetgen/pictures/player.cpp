@@ -190,6 +190,36 @@ void ghost(cairo_t* cr, double w, double h, int frame) {
 
 }  // namespace
 
+void paint_ship_emblem(cairo_t* cr, double size) {
+  // The courier ship over a night sky in a rounded badge, the ship's orange trim as its rim.
+  const double n = size, rim = std::max(1.0, n / 48);
+  rounded_rect(cr, rim / 2, rim / 2, n - rim, n - rim, n * 0.2);
+  cairo_pattern_t* sky = cairo_pattern_create_radial(n * 0.5, n * 0.42, n * 0.05, n * 0.5, n * 0.5, n * 0.75);
+  cairo_pattern_add_color_stop_rgb(sky, 0, 0.16, 0.13, 0.36);
+  cairo_pattern_add_color_stop_rgb(sky, 1, 0.03, 0.02, 0.08);
+  cairo_set_source(cr, sky);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(sky);
+  set(cr, normal_look.trim);
+  cairo_set_line_width(cr, rim);
+  cairo_stroke(cr);
+  if (n >= 32) {
+    Rng rng(7);
+    for (int i = 0; i < 14; ++i) {
+      ellipse(cr, rng.range(0.15, 0.85) * n, rng.range(0.12, 0.88) * n, n / 160 + 0.4, n / 160 + 0.4);
+      set(cr, Rgb{1, 1, 1}, rng.range(0.35, 0.9));
+      cairo_fill(cr);
+    }
+  }
+  glow(cr, n * 0.5, n * 0.5, n * 0.42, normal_look.canopy, 0.35);
+  // The ship spans 4 to 65 of its 52-unit width downwards, flames included: centred in the badge.
+  const double w = n * 0.6, s = w / 52;
+  cairo_save(cr);
+  cairo_translate(cr, (n - w) / 2, n / 2 - 34.5 * s);
+  ship(cr, w, w, normal_look, 0, 1.0, false);
+  cairo_restore(cr);
+}
+
 void paint_player(cairo_t* cr, const PaintCut& c) {
   switch (c.table) {
     case ImageTable::ship:
