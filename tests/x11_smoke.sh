@@ -35,7 +35,7 @@ mkdir -p "$game"
 cp -a "$build/tavirna" "$build/data" "$build/Option" "$build/replay" "$game/"
 ln -s Option "$game/option"
 
-xvfb_pid= wm_pid= game_pid= game_exit=
+xvfb_pid='' wm_pid='' game_pid=''
 cleanup() {
   # Only what this script started, youngest first.
   for pid in $game_pid $wm_pid $xvfb_pid; do
@@ -100,7 +100,8 @@ focus_game() {
 
 # screenshot NAME: F12 until the game writes a new PNG (it watches the key only once it has
 # loaded), kept as NAME.png.
-screenshot_count() { ls "$game/screenshots" 2>/dev/null | grep -c '\.png$'; }
+screenshot_count() { find "$game/screenshots" -name '*.png' 2>/dev/null | wc -l; }
+newest_screenshot() { find "$game/screenshots" -name '*.png' -printf '%T@ %p\n' | sort -n | tail -n 1 | cut -d' ' -f2-; }
 screenshot() {
   local name=$1 before deadline=$((SECONDS + 15))
   before=$(screenshot_count)
@@ -109,7 +110,7 @@ screenshot() {
     press F12
     for _ in {1..20}; do (($(screenshot_count) > before)) && break; sleep 0.1; done
   done
-  cp "$(ls -t "$game"/screenshots/*.png | head -n 1)" "$work/$name.png"
+  cp "$(newest_screenshot)" "$work/$name.png"
 }
 
 # look NAME EXPECTATION ARGS...: the screenshot must match; prints what it shows either way.
@@ -117,7 +118,7 @@ look() {
   local name=$1 meaning=$2 report
   shift 2
   report=$("$python" "$png_check" "$work/$name.png" "$@") || { echo "$report"; fail "the $name screenshot does not show $meaning"; }
-  say "$name: ${report#"$work/"}"
+  say "$name: ${report#"$work/$name.png: "}"
 }
 
 # --- an X server on a free display, a window manager, the game ---------------------------------
@@ -126,14 +127,15 @@ Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -ardelay 5000 >"$work/xvfb.
 xvfb_pid=$!
 exec 3>&-
 wait_for 10 "Xvfb to name its display" test -s "$work/display"
-export DISPLAY=:$(head -n 1 "$work/display")
+DISPLAY=:$(head -n 1 "$work/display")
+export DISPLAY
 say "Xvfb on $DISPLAY, work folder $work"
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 wait_for 10 "openbox to manage the screen" xdo get_desktop >/dev/null 2>&1
 
-(cd "$game" && SDL_AUDIODRIVER=dummy exec ./tavirna) >"$work/game.log" 2>&1 &
+(cd "$game" && SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy exec ./tavirna) >"$work/game.log" 2>&1 &
 game_pid=$!
 
 question_shown() { [[ $(active_window_name) == "$question_caption" ]]; }
@@ -170,17 +172,21 @@ walk_until() {
   for ((n = 1; ; n++)); do
     screenshot "walk-$n"
     "$@" "walk-$n" && { say "$what after $presses presses of $confirm"; return; }
-    ((SECONDS < deadline)) || fail "no $what within ${limit}s and $presses presses of $confirm; the last screenshot: ${seen#"$work/"}"
+    ((SECONDS < deadline)) || fail "did not reach $what within ${limit}s ($presses presses of $confirm); the last screenshot: $seen"
     press "$confirm"
     ((presses++))
     sleep 0.5
   done
 }
 
-# The level page: its heading "LEVEL SELECTION" in white at (156, 64).
-level_page() { sees "$1" --region 156,64,456,88 --min-white-percent 5 --max-white-percent 40; }
+# The level page: white text on each of its lines, "LEVEL SELECTION" at (156, 64), then "EASY",
+# "NORMAL", "HARD" and "INSANE" at x 172, 64 pixels apart from y 128.
+level_page() {
+  sees "$1" --region 156,64,456,88 --region 172,128,252,152 --region 172,192,292,216 --region 172,256,252,280 \
+    --region 172,320,292,344 --min-white-percent 5 --max-white-percent 40
+}
 # A stage: the panel's warp gauge, full and cyan, from (496, 267) to (626, 275).
-stage_running() { sees "$1" --pixel 500,271,0,255,255,60 --pixel 620,271,0,255,255,60; }
+stage_running() { sees "$1" --pixel 500,271,0,255,255,60 --pixel 560,271,0,255,255,60 --pixel 620,271,0,255,255,60; }
 
 sleep 2  # the boot logo, the loading and the logo screen take two or three seconds
 walk_until 30 "the level page" level_page
@@ -223,8 +229,8 @@ wait_for 10 "Escape to end the game" ended
 xdo keyup Escape 2>/dev/null
 wait "$game_pid"
 game_exit=$?
-game_pid=
+game_pid=''
 [[ $game_exit -eq 0 ]] || fail "the game ended with exit code $game_exit, want 0"
 
-say "passed in $((SECONDS - started)) s"
+say "Escape ended the game with exit code 0; passed in $((SECONDS - started)) s"
 rm -rf "$work"

@@ -4,11 +4,12 @@
 Standard library only (the test machines have no image packages): a PNG reader for 8-bit
 truecolour and truecolour-with-alpha pictures without interlacing, which is what the game writes.
 
-  x11_smoke_png.py PNG [--region X0,Y0,X1,Y1] [--min-colours N] [--max-dark-percent P]
+  x11_smoke_png.py PNG [--region X0,Y0,X1,Y1]... [--min-colours N] [--max-dark-percent P]
                        [--min-white-percent P] [--max-white-percent P] [--pixel X,Y,R,G,B,TOLERANCE]...
 
-Prints one line describing the picture (size; distinct colours, dark and white shares in the
-region; the mean colour) and, for each failed expectation, a line saying why; exit code 1 on a failure.
+Prints one line describing the picture (size; distinct colours, dark and white shares and the
+mean colour of each region; the pixels asked about) and, for each failed expectation, a line
+saying why; exit code 1 on a failure.
 """
 import argparse
 import struct
@@ -104,7 +105,8 @@ def numbers(text, count):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("png")
-    parser.add_argument("--region", type=lambda t: numbers(t, 4), help="X0,Y0,X1,Y1 (X1, Y1 excluded)")
+    parser.add_argument("--region", type=lambda t: numbers(t, 4), action="append",
+                        help="X0,Y0,X1,Y1 (X1, Y1 excluded); the limits below hold in each region given")
     parser.add_argument("--min-colours", type=int, default=0)
     parser.add_argument("--max-dark-percent", type=float, default=100.0)
     parser.add_argument("--min-white-percent", type=float, default=0.0)
@@ -114,9 +116,8 @@ def main():
     args = parser.parse_args()
 
     # Without a region, a check of single pixels reads nothing else; with neither, the whole picture.
-    whole = args.region is None and not args.pixel
-    region = args.region or (0, 0, 1 << 30, 1 << 30 if whole else 0)
-    rows_wanted = max([region[3]] + [p[1] + 1 for p in args.pixel])
+    regions = args.region or ([] if args.pixel else [[0, 0, 1 << 30, 1 << 30]])
+    rows_wanted = max([r[3] for r in regions] + [p[1] + 1 for p in args.pixel])
     try:
         width, height, channels, rows = read_png(args.png, rows_wanted)
     except (OSError, ValueError, zlib.error) as e:
@@ -124,19 +125,18 @@ def main():
         return 1
 
     described, failures = [f"{args.png}: {width}x{height}"], []
-    if args.region is not None or whole:
-        x0, y0, x1, y1 = region
+    for x0, y0, x1, y1 in regions:
         x0, x1 = max(0, x0), min(width, x1)
         y0, y1 = max(0, y0), min(len(rows), y1)
+        where = f"region {x0},{y0}-{x1},{y1}"
         colours, dark, white, mean = summarise(rows, channels, x0, y0, x1, y1)
-        described.append(f"region {x0},{y0}-{x1},{y1}: {colours} colours, {dark:.0f}% dark, {white:.0f}% white, "
-                         f"mean colour {mean}")
+        described.append(f"{where}: {colours} colours, {dark:.0f}% dark, {white:.0f}% white, mean colour {mean}")
         if colours < args.min_colours:
-            failures.append(f"only {colours} distinct colours in the region (want at least {args.min_colours})")
+            failures.append(f"{where}: only {colours} distinct colours (want at least {args.min_colours})")
         if dark > args.max_dark_percent:
-            failures.append(f"{dark:.0f}% of the region is dark (want at most {args.max_dark_percent:g}%)")
+            failures.append(f"{where}: {dark:.0f}% dark (want at most {args.max_dark_percent:g}%)")
         if not args.min_white_percent <= white <= args.max_white_percent:
-            failures.append(f"{white:.1f}% of the region is white "
+            failures.append(f"{where}: {white:.1f}% white "
                             f"(want {args.min_white_percent:g}% to {args.max_white_percent:g}%)")
     for x, y, r, g, b, tolerance in args.pixel:
         if not (0 <= x < width and 0 <= y < len(rows)):
