@@ -34,6 +34,7 @@ game=$work/game
 mkdir -p "$game"
 cp -a "$build/tavirna" "$build/data" "$build/Option" "$build/replay" "$game/"
 ln -s Option "$game/option"
+rm -f "$game/Option/keys.dat"  # the walk presses the default keys, whatever a player rebound in build/
 
 xvfb_pid='' wm_pid='' game_pid=''
 cleanup() {
@@ -204,6 +205,8 @@ require_game "while firing"
 screenshot play
 xdo keyup "$confirm"
 look play "a lively play field" --region 0,0,480,480 --min-colours 40 --max-dark-percent 90
+# The score, right-aligned on the panel at y 121, has a second digit once the shots have hit something.
+look play "a score of ten or more, as shots that hit give" --region 586,120,616,144 --min-white-percent 5
 
 press p
 sleep 0.5
