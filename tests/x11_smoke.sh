@@ -134,7 +134,8 @@ say "Xvfb on $DISPLAY, work folder $work"
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
-wait_for 10 "openbox to manage the screen" xdo get_desktop >/dev/null 2>&1
+wm_ready() { xdo get_desktop >/dev/null 2>&1; }
+wait_for 10 "openbox to manage the screen" wm_ready
 
 (cd "$game" && SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy exec ./tavirna) >"$work/game.log" 2>&1 &
 game_pid=$!
@@ -215,15 +216,19 @@ look paused "the pause box's gold frame" --pixel 80,250,184,145,58,40 --pixel 24
 require_game "after the pause"
 
 # --- full screen and back ------------------------------------------------------------------------
-size_is() { [[ $(window_size) == "$1" ]]; }
-press F11
-wait_for 5 "F11 to make the window full screen (it stayed $windowed_size)" size_is 800x600
-say "F11: the window is $(window_size)"
-focus_game
-press F11
-wait_for 5 "a second F11 to bring the window back to $windowed_size (it is $(window_size))" size_is "$windowed_size"
-say "F11 again: the window is $(window_size)"
-focus_game
+# toggle_to SIZE WHAT: F11, then the window must become SIZE within five seconds.
+toggle_to() {
+  local want=$1 what=$2 deadline=$((SECONDS + 5))
+  press F11
+  until [[ $(window_size) == "$want" ]]; do
+    ((SECONDS < deadline)) || fail "F11 did not $what: the window is $(window_size), want $want"
+    sleep 0.1
+  done
+  say "F11: the window is $want"
+  focus_game
+}
+toggle_to 800x600 "make the window fill the 800x600 screen"
+toggle_to "$windowed_size" "bring the window back to its size"
 
 # --- Escape ends the game ------------------------------------------------------------------------
 xdo keydown Escape || fail "xdotool could not hold Escape"
