@@ -19,7 +19,8 @@ started=$SECONDS
 
 say() { printf 'x11 smoke [%3ds] %s\n' $((SECONDS - started)) "$*"; }
 
-bash "$repo/scripts/deps.sh" xvfb xdotool openbox || { say "cannot install xvfb, xdotool and openbox"; exit 1; }
+# The start-up question box draws its text with the X server's own fonts.
+bash "$repo/scripts/deps.sh" xvfb xfonts-base xdotool openbox || { say "cannot install xvfb, xdotool and openbox"; exit 1; }
 for tool in Xvfb xdotool openbox python3 timeout; do
   command -v "$tool" >/dev/null || { say "missing $tool"; exit 1; }
 done
