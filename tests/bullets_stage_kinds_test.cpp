@@ -237,6 +237,25 @@ TEST_F(BulletsTest, ColumnSegmentPoursStraightDownBelowItsPart) {
   }
 }
 
+// Harmless segments never meet the screen's edge rule, so each goes once it has run further out than
+// its part could turn it back into view; a part that warns for a whole fight must not pile them up.
+TEST_F(BulletsTest, HarmlessSegmentsGoOnceTheyHaveRunFarOut) {
+  struct Case { int kind, stage_number; };
+  for (const Case& c : {Case{24, 1}, Case{27, 4}}) {
+    SetUp();
+    stage = c.stage_number;
+    GameObject& part = place_part(0, -200);
+    part.kind = 1;
+    GameObject* segment = spawn_bullet_at(0, 10, bullets, 0, 0, c.kind, part);
+    ASSERT_NE(segment, nullptr);
+    run_frames(700);
+    EXPECT_TRUE(contains(bullets, segment)) << "kind " << c.kind << ": still within reach";
+    run_frames(200);
+    EXPECT_FALSE(contains(bullets, segment)) << "kind " << c.kind;
+    TearDown();
+  }
+}
+
 TEST_F(BulletsTest, ChainLinksShowSevenFramesAndTheHurtingOnesArmWhenLit) {
   struct Case { int kind; bool arms; };
   for (const Case& c : {Case{30, false}, Case{31, true}}) {

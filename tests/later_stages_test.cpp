@@ -1,6 +1,6 @@
 // The later stages where a number or a rule is easy to get subtly wrong: which enemies take the big
 // death and where its corner bursts land, hit boxes read as full sizes, culling margins, what rides
-// the ground while dying, the enemy bomb on easy, the orrery's satellites and lean, the giant's
+// the ground while dying, the enemy bomb on easy, the platform turret's muzzle, the orrery's satellites and lean, the giant's
 // two-frame start and its parts' deaths, the demon's wait, the crab's gun volleys, the drifting
 // core's death bursts, the battleship's doors and the warship's part headings.
 #include <gtest/gtest.h>
@@ -71,7 +71,10 @@ class LaterStages : public ::testing::Test {
   }
 
   static void run_boss_kind(int kind, GameObject& o) {
-    const BossKind k = stage == 3 ? stage3_boss_kind(kind) : stage == 5 ? stage5_boss_kind(kind) : stage6_boss_kind(kind);
+    const BossKind k = stage == 2   ? stage2_boss_kind(kind)
+                       : stage == 3 ? stage3_boss_kind(kind)
+                       : stage == 5 ? stage5_boss_kind(kind)
+                                    : stage6_boss_kind(kind);
     ASSERT_NE(k.behaviour, nullptr);
     k.behaviour(o);
   }
@@ -266,6 +269,24 @@ TEST_F(LaterStages, TheDemonsCoreEndsWithFourCornerBursts) {
   run_boss_kind(22, *core);
   EXPECT_EQ(core->state, 0);
   EXPECT_EQ(corner_effects(0, 0, 24), 8);
+}
+
+// ---- stage 2's platform -----------------------------------------------------------------------------
+
+TEST_F(LaterStages, PlatformTurretShellStartsSeventyThreePixelsOutInSubPixels) {
+  start(2);
+  GameObject* turret = spawn_object(256, bosses, 2, 0, -100 * px);
+  run_boss_kind(2, *turret);  // set up
+  for (int heading : {300, 256, 400}) {
+    clear_list(bullets);
+    turret->angle = heading;
+    turret->reg0 = 7;  // the volley's shot frame
+    run_boss_kind(2, *turret);
+    const GameObject* shell = first_of(bullets, 26);
+    ASSERT_NE(shell, nullptr) << heading;
+    EXPECT_EQ(shell->x, turret->x + 73 * 8 * cosine[heading]) << heading;
+    EXPECT_EQ(shell->y, turret->y + 73 * 8 * sine[heading]) << heading;
+  }
 }
 
 // ---- stage 3's bosses --------------------------------------------------------------------------------
