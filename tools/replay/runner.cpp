@@ -86,7 +86,8 @@ GameSummary play_game(int mode, int game_difficulty, int last_stage, FrameHook h
                      .result = game_result,
                      .frames = replay_pos - replay_header_end,
                      .hits = hit_count,
-                     .hash = run.clearing_frame ? run.hash_before_clear : hash_game_state()};
+                     .hash = run.clearing_frame ? run.hash_before_clear : hash_game_state(),
+                     .stage_frames = run.frames};
 }
 
 std::string hex_hash(std::uint64_t h) {

@@ -14,6 +14,7 @@ struct GameSummary {
   int frames = 0;  // controlled frames
   int hits = 0;    // hit_count
   std::uint64_t hash = 0;
+  long stage_frames = 0;  // every stage frame played: what the hooks and render's --frames count
 };
 
 // What start-up prepares that a stage needs: tables, pictures (if any) and sound effects.

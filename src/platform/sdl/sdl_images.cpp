@@ -12,6 +12,11 @@
 #include <string>
 #include <vector>
 
+#if __has_include(<unistd.h>)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include "platform/platform.h"
 #include "platform/sdl/sdl_state.h"
 
@@ -216,13 +221,33 @@ int GrabScreen() {
   return add_image(Image{t, SDL_Rect{0, 0, 640, 480}, -1, true, true});
 }
 
+namespace {
+
+// The temporary file made new: a file or a link left under its name is removed first and never
+// followed, so a planted link cannot turn a screenshot into a write over the file it points at.
+SDL_RWops* create_temporary(const std::string& temp) {
+#if __has_include(<unistd.h>)
+  unlink(temp.c_str());
+  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  std::FILE* f = fdopen(fd, "wb");
+  if (!f) close(fd);
+  return f ? SDL_RWFromFP(f, SDL_TRUE) : nullptr;
+#else
+  return SDL_RWFromFile(temp.c_str(), "wb");
+#endif
+}
+
+}  // namespace
+
 int SaveScreenPng(const char* path) {
   if (!path) return -1;
   SDL_Surface* s = read_screen();
   if (!s) return -1;
   std::string temp = std::string(path) + ".tmp";
-  int result = IMG_SavePNG(s, temp.c_str()) == 0 && std::rename(temp.c_str(), path) == 0 ? 0 : -1;
-  if (result != 0) std::remove(temp.c_str());
+  SDL_RWops* out = create_temporary(temp);
+  int result = out && IMG_SavePNG_RW(s, out, 1) == 0 && std::rename(temp.c_str(), path) == 0 ? 0 : -1;
+  if (result != 0 && out) std::remove(temp.c_str());  // only a file this call made
   SDL_FreeSurface(s);
   return result;
 }
