@@ -1,7 +1,7 @@
 // The companion's command line, run as the real binary: files it cannot play are errors, a file of
 // the wrong size plays with a warning, and every command refuses options and values it does not
 // know with its usage and a non-zero exit instead of guessing. So does the render sibling run
-// directly.
+// directly, and a render saves the same pictures whichever frames before it were drawn.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -221,6 +221,29 @@ TEST_F(CompanionCli, RenderRefusesWhatItCannotDoAtOnce) {
   }
   EXPECT_FALSE(std::filesystem::exists("d")) << "no render got as far as its output folder";
   EXPECT_EQ(slurp("afile"), "not a folder");
+}
+
+// A render draws only the frames it saves, yet each picture is the one the game showed: the frames
+// in between still run the drawing pass's share of the stage flow (scrolling, the clear count).
+TEST_F(CompanionCli, RenderSavesTheSamePicturesWhicheverFramesWereDrawnBefore) {
+  ASSERT_EQ(run_companion({"record", "--difficulty", "normal", "--stage", "1", "--out", "r.rpy"}).exit_code, 0);
+  auto render = [](const char* frames, const char* out) {
+    return run_tool("tavirna-replay",
+                    {"render", "r.rpy", "--difficulty", "normal", "--stage", "1", "--frames", frames, "--out", out},
+                    render_time);
+  };
+  // Past frame 150 the stage moves every frame.
+  const Outcome every = render("200:216:1", "every");  // each frame from 200 drawn, as when played
+  const Outcome some = render("206:216:10", "some");   // frames 206 and 216 only
+  ASSERT_EQ(every.exit_code, 0) << every.err;
+  ASSERT_EQ(some.exit_code, 0) << some.err;
+  for (const char* name : {"frame_000206.png", "frame_000216.png"}) {
+    const std::string picture = slurp(std::string("every/") + name);
+    EXPECT_GT(picture.size(), 100u) << name;
+    EXPECT_EQ(slurp(std::string("some/") + name), picture) << name;
+  }
+  EXPECT_NE(slurp("every/frame_000206.png"), slurp("every/frame_000216.png")) << "the scene moved in between";
+  EXPECT_FALSE(std::filesystem::exists("some/frame_000207.png"));
 }
 
 // Frames asked past the game's end are cut there, with a note; a picture that cannot be written

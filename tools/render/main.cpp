@@ -1,5 +1,11 @@
 // tavirna-render: plays a replay through the real SDL renderer (run it with SDL_VIDEODRIVER=offscreen
 // for no window) and saves chosen frames as PNG. Started by `tavirna-replay render`.
+// It runs as fast as the machine allows: no frame is presented or waited for, and only the frames
+// it saves are drawn. The others still run the whole drawing pass (it carries part of the stage
+// flow: scroll speeds, the clear count, the warp) with the drawing operations switched off, so a
+// saved picture is the one the game showed at that frame.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +16,7 @@
 #include "replay/checks.h"
 #include "replay/runner.h"
 #include "services/run_state.h"
+#include "shell/shell.h"
 
 namespace tav::companion {
 namespace {
@@ -18,6 +25,9 @@ FrameRange frames;
 std::string out_dir;
 int saved = 0;
 std::string write_error;  // the first picture that could not be written
+bool progress_shown = false;
+
+constexpr long progress_every = 256;
 
 bool wanted(long frame) {
   return frame >= frames.first && frame <= frames.last && (frame - frames.first) % frames.step == 0;
@@ -35,8 +45,19 @@ void save_frame(long frame) {
     write_error = "cannot write " + path;
 }
 
-// The game ends after the last wanted frame, or once a picture could not be written.
+// One line on a terminal, rewritten in place; nothing when stderr goes to a file or a pipe.
+void show_progress(long frame) {
+  static const bool on_terminal = isatty(STDERR_FILENO) == 1;
+  if (!on_terminal || (frame % progress_every != 0 && !wanted(frame) && frame != frames.last)) return;
+  std::fprintf(stderr, "\rtavirna-render: frame %ld of %ld, %d files written", frame, frames.last, saved);
+  progress_shown = true;
+}
+
+// After each frame: the next one is drawn only if it is saved; the game ends after the last
+// wanted frame, or once a picture could not be written.
 void after_frame(long frame) {
+  SetDrawingEnabled(wanted(frame + 1) ? 1 : 0);
+  show_progress(frame);
   if (frame >= frames.last || !write_error.empty()) {
     stage_over = 1;
     stage = 0;
@@ -103,8 +124,12 @@ int main(int argc, char** argv) {
   tav::SetTransparentColour(255, 0, 255);
   prepare_game();
   tav::load_replay(file);
+  tav::SetDrawingEnabled(wanted(1) ? 1 : 0);
+  tav::stage_frame_watch.unshown = true;  // no frame is presented, so none waits for its turn
   GameSummary s = play_game(tav::Replay, difficulty, 6, after_frame, save_frame, static_cast<int>(only_stage));
+  tav::SetDrawingEnabled(1);
   tav::EndKit();
+  if (progress_shown) std::fputc('\n', stderr);
   if (!write_error.empty()) fail_on_file(write_error);
   if (s.stage_frames < frames.first)
     fail_on_file("frames from " + std::to_string(frames.first) + " are past the game's end: it plays " +

@@ -39,7 +39,8 @@ commands:
       write PNG screenshots of those frames of the replay, drawn by the real renderer;
       frames past the game's end are left out (with a note), a range wholly past it is refused
   bench [--frames N]
-      simulated frames per second on fixed scenes, with and without drawing
+      simulated frames per second on fixed scenes, with and without drawing, and while
+      rendering 20 pictures of a stage-1 game
 
 D is easy, normal, hard, insane or 0..3. --last-stage ends the game once that stage is cleared.
 --stage N plays stage N alone from its start, as practice does (a recording made with --stage N
@@ -216,8 +217,7 @@ int command_render(const Args& a) {
     std::fprintf(stderr, "tavirna-replay: the game ends at frame %ld; rendering frames %s\n", played,
                  frame_range_text(*range).c_str());
   }
-  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
-  std::string renderer = (self.parent_path() / "tavirna-render").string();
+  std::string renderer = render_tool_path();
   std::vector<std::string> args{renderer, a.file, "--difficulty", std::to_string(a.difficulty),
                                 "--frames", frame_range_text(*range), "--out", a.out};
   if (a.only_stage > 0) args.insert(args.end(), {"--stage", std::to_string(a.only_stage)});

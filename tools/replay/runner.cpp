@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "objects/fixed_math.h"
 #include "objects/state_hash.h"
@@ -101,6 +102,12 @@ std::string summary_json(const GameSummary& s) {
   std::snprintf(buf, sizeof buf, "{\"score\": %d, \"stage\": %d, \"result\": %d, \"frames\": %d, \"hits\": %d, \"hash\": \"%s\"}",
                 s.score, s.stage, s.result, s.frames, s.hits, hex_hash(s.hash).c_str());
   return buf;
+}
+
+std::string render_tool_path() {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return (self.parent_path() / "tavirna-render").string();
 }
 
 int parse_difficulty(const std::string& text) {

@@ -37,6 +37,7 @@ struct Pictures {
   Uint8 key_r = 255, key_g = 0, key_b = 255;
   int blend = blend_none, amount = 255;
   Uint8 r = 255, g = 255, b = 255;
+  bool drawing = true;  // SetDrawingEnabled
 };
 
 Pictures& pics() {
@@ -331,9 +332,11 @@ std::uint32_t MakeColour(int r, int g, int b) {
   return (static_cast<std::uint32_t>(r & 255) << 16) | ((g & 255) << 8) | (b & 255);
 }
 
+void SetDrawingEnabled(int enabled) { pics().drawing = enabled != 0; }
+
 void DrawImage(int x, int y, int handle, int transparent) {
   Image* img = image_at(handle);
-  if (!img) return;
+  if (!img || !pics().drawing) return;
   apply_draw_state(*img, transparent != 0, true);
   SDL_Rect dst{x, y, img->rect.w, img->rect.h};
   SDL_RenderCopy(sdl::kit().renderer, img->texture, &img->rect, &dst);
@@ -341,7 +344,7 @@ void DrawImage(int x, int y, int handle, int transparent) {
 
 void DrawImageRotated(int cx, int cy, double scale, double angle, int handle, int transparent, int mirror) {
   Image* img = image_at(handle);
-  if (!img) return;
+  if (!img || !pics().drawing) return;
   apply_draw_state(*img, transparent != 0, false);
   float w = static_cast<float>(img->rect.w * scale), h = static_cast<float>(img->rect.h * scale);
   SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
@@ -351,7 +354,7 @@ void DrawImageRotated(int cx, int cy, double scale, double angle, int handle, in
 
 void DrawDisc(int cx, int cy, int r, std::uint32_t colour, int filled) {
   SDL_Renderer* ren = sdl::kit().renderer;
-  if (!ren || r < 0) return;
+  if (!ren || r < 0 || !pics().drawing) return;
   apply_shape_state(colour);
   int segments = std::clamp(r * 2, 12, 180);
   if (filled) {
@@ -372,7 +375,7 @@ void DrawDisc(int cx, int cy, int r, std::uint32_t colour, int filled) {
 
 void DrawRectangle(int x1, int y1, int x2, int y2, std::uint32_t colour, int filled) {
   SDL_Renderer* ren = sdl::kit().renderer;
-  if (!ren) return;
+  if (!ren || !pics().drawing) return;
   apply_shape_state(colour);
   SDL_Rect rect{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
   if (filled)
