@@ -226,6 +226,8 @@ TEST_F(CompanionCli, RenderRefusesWhatItCannotDoAtOnce) {
 // A render draws only the frames it saves, yet each picture is the one the game showed: the frames
 // in between still run the drawing pass's share of the stage flow (scrolling, the clear count).
 TEST_F(CompanionCli, RenderSavesTheSamePicturesWhicheverFramesWereDrawnBefore) {
+  if (!std::filesystem::exists(std::string(TAVIRNA_BINARY_DIR) + "/data/.baked"))
+    GTEST_SKIP() << "assets were not baked in this build: every picture is black";
   ASSERT_EQ(run_companion({"record", "--difficulty", "normal", "--stage", "1", "--out", "r.rpy"}).exit_code, 0);
   auto render = [](const char* frames, const char* out) {
     return run_tool("tavirna-replay",
