@@ -1,12 +1,16 @@
 // The companion's command line, run as the real binary: files it cannot play are errors, a file of
 // the wrong size plays with a warning, and every command refuses options and values it does not
-// know with its usage and a non-zero exit instead of guessing.
+// know with its usage and a non-zero exit instead of guessing. So does the render sibling run
+// directly, and a render saves the same pictures whichever frames before it were drawn.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,17 +23,25 @@ namespace {
 
 struct Outcome {
   int exit_code = -1;
+  bool in_time = true;  // false: killed at the time limit
   std::string out, err;
 };
+
+// A refusal comes at once; a tool still running after this was going to run until killed.
+constexpr auto refusal_time = std::chrono::seconds(1);
+// A render starts SDL and loads every picture first.
+constexpr auto render_time = std::chrono::seconds(60);
 
 std::string slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Runs tavirna-replay with the arguments (no shell: each is passed as it stands).
-Outcome run_companion(const std::vector<std::string>& args) {
-  const std::string exe = std::string(TAVIRNA_BINARY_DIR) + "/tavirna-replay";
+// Runs the tool (tavirna-replay or tavirna-render) with the arguments (no shell: each is passed as
+// it stands); killed once `limit` has passed.
+Outcome run_tool(const char* tool, const std::vector<std::string>& args,
+                 std::chrono::milliseconds limit = std::chrono::seconds(600)) {
+  const std::string exe = std::string(TAVIRNA_BINARY_DIR) + "/" + tool;
   pid_t pid = fork();
   if (pid == 0) {
     if (!freopen("out.txt", "w", stdout) || !freopen("err.txt", "w", stderr)) _exit(126);
@@ -41,10 +53,29 @@ Outcome run_companion(const std::vector<std::string>& args) {
   }
   Outcome o;
   int status = 0;
-  if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) o.exit_code = WEXITSTATUS(status);
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  pid_t done = 0;
+  while (pid > 0 && (done = waitpid(pid, &status, WNOHANG)) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      o.in_time = false;
+      kill(pid, SIGKILL);
+      done = waitpid(pid, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  if (done == pid && WIFEXITED(status)) o.exit_code = WEXITSTATUS(status);
   o.out = slurp("out.txt");
   o.err = slurp("err.txt");
   return o;
+}
+
+Outcome run_companion(const std::vector<std::string>& args) { return run_tool("tavirna-replay", args); }
+
+std::string joined(const std::vector<std::string>& args) {
+  std::string text;
+  for (const std::string& a : args) text += a + " ";
+  return text;
 }
 
 class CompanionCli : public ::testing::Test {
@@ -124,21 +155,119 @@ TEST_F(CompanionCli, UnknownOptionsAndBadValuesGiveUsage) {
       {{"render", "x.rpy", "--difficulty", "normal", "--frames", "1:2:1", "--out", "d", "--seed", "2"},
        "unknown option --seed"},
       {{"render", "x.rpy", "--difficulty", "normal", "--frames", "1:2:1", "--out", "d", "--stage", "7"}, "bad value"},
+      {{"render", "x.rpy", "--difficulty", "normal", "--out", "d", "--frames", "1:99999999999999999999:1"},
+       "--frames must be"},  // overflows
+      {{"render", "x.rpy", "--difficulty", "normal", "--out", "d", "--frames", "1:2:100000000000000000000"},
+       "--frames must be"},
+      {{"render", "x.rpy", "--difficulty", "normal", "--out", "d", "--frames", "+1:2:1"}, "--frames must be"},
+      {{"render", "x.rpy", "--difficulty", "normal", "--out", "d", "--frames", " 1:2:1"}, "--frames must be"},
+      {{"render", "x.rpy", "--difficulty", "normal", "--out", "d", "--frames", "1::1"}, "--frames must be"},
+      {{"render", "x.rpy", "--difficulty", "normal", "--out", "d", "--frames", "1:2"}, "--frames must be"},
+      {{"bench", "--frames", ""}, "bad value"},
+      {{"bench", "--frames", "99999999999999999999"}, "bad value"},
       {{"bench", "--frames", "0"}, "bad value"},
       {{"bench", "--frames", "many"}, "bad value"},
       {{"bench", "--difficulty", "normal"}, "unknown option --difficulty"},
       {{"bench", "extra"}, "unexpected argument"},
   };
   for (const Case& c : cases) {
-    Outcome o = run_companion(c.args);
-    std::string what;
-    for (const std::string& a : c.args) what += a + " ";
+    Outcome o = run_tool("tavirna-replay", c.args, refusal_time);
+    const std::string what = joined(c.args);
+    EXPECT_TRUE(o.in_time) << what;
     EXPECT_EQ(o.exit_code, 2) << what;
     EXPECT_NE(o.err.find(c.says), std::string::npos) << what << ": " << o.err;
     EXPECT_NE(o.err.find("usage: tavirna-replay"), std::string::npos) << what;
     EXPECT_EQ(o.out, "") << what;
   }
   EXPECT_FALSE(std::filesystem::exists("r.rpy")) << "nothing was recorded";
+}
+
+// What a render cannot do is refused at once, by the companion and by its render sibling run
+// directly alike: no game is played, no summary printed.
+TEST_F(CompanionCli, RenderRefusesWhatItCannotDoAtOnce) {
+  dir.write("none.rpy", std::string(360000, '\0'));  // no input: the game is over within 500 frames
+  dir.write("afile", "not a folder");
+  struct Case {
+    const char* tool;
+    std::vector<std::string> args;
+    int exit_code;
+    const char* says;
+  };
+  const char* companion = "tavirna-replay";
+  const char* renderer = "tavirna-render";
+  const Case cases[] = {
+      {companion, {"render", "none.rpy", "--difficulty", "normal", "--frames", "100000:100002:1", "--out", "d"}, 1,
+       "past the game's end"},
+      {companion, {"render", "none.rpy", "--difficulty", "normal", "--frames", "1:2:1", "--out", "afile"}, 1,
+       "cannot write to afile"},
+      {companion, {"render", "none.rpy", "--difficulty", "normal", "--frames", "1:2:1", "--out", "afile/d"}, 1,
+       "cannot write to"},
+      {renderer, {"none.rpy", "--difficulty", "normal", "--frames", "1:99999999999999999999:1", "--out", "d"}, 2,
+       "--frames must be"},
+      {renderer, {"none.rpy", "--difficulty", "normal", "--frames", "1:2:1", "--out", "d", "--stage", "2x"}, 2,
+       "--stage must be"},
+      {renderer, {"missing.rpy", "--difficulty", "normal", "--frames", "1:2:1", "--out", "d"}, 1, "no such file"},
+      {renderer, {"/dev/null", "--difficulty", "normal", "--frames", "1:2:1", "--out", "d"}, 1, "not a plain file"},
+      {renderer, {"none.rpy", "--difficulty", "normal", "--frames", "1:2:1", "--out", "afile"}, 1,
+       "cannot write to afile"},
+  };
+  for (const Case& c : cases) {
+    Outcome o = run_tool(c.tool, c.args, refusal_time);
+    const std::string what = std::string(c.tool) + " " + joined(c.args);
+    EXPECT_TRUE(o.in_time) << what;
+    EXPECT_EQ(o.exit_code, c.exit_code) << what;
+    EXPECT_NE(o.err.find(c.says), std::string::npos) << what << ": " << o.err;
+    EXPECT_EQ(o.out, "") << what;
+  }
+  EXPECT_FALSE(std::filesystem::exists("d")) << "no render got as far as its output folder";
+  EXPECT_EQ(slurp("afile"), "not a folder");
+}
+
+// A render draws only the frames it saves, yet each picture is the one the game showed: the frames
+// in between still run the drawing pass's share of the stage flow (scrolling, the clear count).
+TEST_F(CompanionCli, RenderSavesTheSamePicturesWhicheverFramesWereDrawnBefore) {
+  if (!std::filesystem::exists(std::string(TAVIRNA_BINARY_DIR) + "/data/.baked"))
+    GTEST_SKIP() << "assets were not baked in this build: every picture is black";
+  ASSERT_EQ(run_companion({"record", "--difficulty", "normal", "--stage", "1", "--out", "r.rpy"}).exit_code, 0);
+  auto render = [](const char* frames, const char* out) {
+    return run_tool("tavirna-replay",
+                    {"render", "r.rpy", "--difficulty", "normal", "--stage", "1", "--frames", frames, "--out", out},
+                    render_time);
+  };
+  // Past frame 150 the stage moves every frame.
+  const Outcome every = render("200:216:1", "every");  // each frame from 200 drawn, as when played
+  const Outcome some = render("206:216:10", "some");   // frames 206 and 216 only
+  ASSERT_EQ(every.exit_code, 0) << every.err;
+  ASSERT_EQ(some.exit_code, 0) << some.err;
+  for (const char* name : {"frame_000206.png", "frame_000216.png"}) {
+    const std::string picture = slurp(std::string("every/") + name);
+    EXPECT_GT(picture.size(), 100u) << name;
+    EXPECT_EQ(slurp(std::string("some/") + name), picture) << name;
+  }
+  EXPECT_NE(slurp("every/frame_000206.png"), slurp("every/frame_000216.png")) << "the scene moved in between";
+  EXPECT_FALSE(std::filesystem::exists("some/frame_000207.png"));
+}
+
+// Frames asked past the game's end are cut there, with a note; a picture that cannot be written
+// ends the render with an error and no summary.
+TEST_F(CompanionCli, RenderCutsAtTheGamesEndAndFailsOnAPictureItCannotWrite) {
+  dir.write("none.rpy", std::string(360000, '\0'));  // no input: the game is over within a few hundred frames
+  const Outcome cut = run_tool(
+      "tavirna-replay", {"render", "none.rpy", "--difficulty", "normal", "--frames", "100:99999999:100", "--out", "cut"},
+      render_time);
+  EXPECT_EQ(cut.exit_code, 0) << cut.err;
+  const std::size_t note = cut.err.find("the game ends at frame ");
+  ASSERT_NE(note, std::string::npos) << cut.err;
+  const long end = std::atol(cut.err.c_str() + note + 23);
+  EXPECT_GE(end, 100);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("cut"), {}), end / 100) << "every 100th frame to the end";
+
+  std::filesystem::create_directories("broken/frame_000002.png");  // a folder where a picture goes
+  const Outcome broken = run_tool(
+      "tavirna-render", {"none.rpy", "--difficulty", "normal", "--frames", "1:3:1", "--out", "broken"}, render_time);
+  EXPECT_EQ(broken.exit_code, 1);
+  EXPECT_NE(broken.err.find("cannot write"), std::string::npos) << broken.err;
+  EXPECT_EQ(broken.out, "") << "no summary of a render that failed";
 }
 
 TEST_F(CompanionCli, HelpGoesToStandardOutput) {

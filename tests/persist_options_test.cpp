@@ -1,10 +1,23 @@
-// Option files: defaults, packing and unpacking, bad files, and the crash-safe write.
+// Option files: defaults, packing and unpacking, bad files, and the crash-safe write; what lies at
+// the names we read and write (links, pipes, leftovers) never turns a save against the player.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <future>
 
 #include "persist/persist.h"
 #include "persist/safe_file.h"
+#include "persist/settings_files.h"
 #include "persist_fixture.h"
+#include "player/player.h"
+#include "services/input.h"
+#include "services/key_binding.h"
 #include "services/run_state.h"
+#include "services/sound.h"
 
 namespace tav {
 namespace {
@@ -17,6 +30,11 @@ class OptionFiles : public FileTest {
   void SetUp() override {
     FileTest::SetUp();
     make_install_folders();
+  }
+  // A file written long enough ago to be a crash's leftover rather than another copy's save.
+  static void write_old_text(const std::string& path, const std::string& text) {
+    write_text(path, text);
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - 2 * leftover_age);
   }
 };
 
@@ -159,6 +177,9 @@ TEST_F(OptionFiles, StartUpRemovesOnlyTheLeftoversOfOurOwnSaves) {
       {"Option/avaset.dat.tmp", true},
       {"Option/avaget.dat.tmp", true},
       {"Option/usepad.dat.tmp", true},
+      {"Option/music.dat.tmp", true},
+      {"Option/effects.dat.tmp", true},
+      {"Option/keys.dat.tmp", true},
       {"Option/mihon.rpy.tmp", true},
       {"replay/normal/normal_000123450.rpy.tmp", true},
       {"replay/insane/insane_099999999.rpy.tmp", true},
@@ -175,7 +196,7 @@ TEST_F(OptionFiles, StartUpRemovesOnlyTheLeftoversOfOurOwnSaves) {
       {"replay/normal_000123450.rpy.tmp", false},         // outside the difficulty folders
       {"score_easy.dat.tmp", false},
   };
-  for (const Case& c : cases) write_text(c.path, "x");
+  for (const Case& c : cases) write_old_text(c.path, "x");
   std::filesystem::create_directory("Option/score_hard.dat.tmp");  // a folder of that name is not ours
   write_text("keep.txt", "mine");
   std::filesystem::create_symlink("../keep.txt", "Option/start0.dat.tmp");  // nor a link
@@ -184,6 +205,21 @@ TEST_F(OptionFiles, StartUpRemovesOnlyTheLeftoversOfOurOwnSaves) {
   EXPECT_TRUE(std::filesystem::is_directory("Option/score_hard.dat.tmp"));
   EXPECT_TRUE(std::filesystem::is_symlink("Option/start0.dat.tmp"));
   EXPECT_EQ(read_text("keep.txt"), "mine");
+}
+
+// The sweep and the writers share one list of names, so no file of the option folder is missed.
+TEST_F(OptionFiles, EveryFileOfTheOptionFolderHasItsLeftoverSwept) {
+  for (std::string_view name : option_folder_files) write_old_text("Option/" + std::string(name) + ".tmp", "x");
+  remove_save_leftovers();
+  EXPECT_TRUE(std::filesystem::is_empty("Option"));
+}
+
+// Another copy of the game may be saving right now: its temporary file is young and stays.
+TEST_F(OptionFiles, StartUpKeepsYoungTemporaryFiles) {
+  const char* young[] = {"Option/music.dat.tmp", "Option/score_easy.dat.tmp", "replay/easy/easy_000000010.rpy.tmp"};
+  for (const char* path : young) write_text(path, "half a save");
+  remove_save_leftovers();
+  for (const char* path : young) EXPECT_EQ(read_text(path), "half a save") << path;
 }
 
 TEST_F(OptionFiles, LeftoverSweepWithoutFoldersDoesNothing) {
@@ -197,6 +233,65 @@ TEST_F(OptionFiles, LeftoverSweepWithoutFoldersDoesNothing) {
 TEST_F(OptionFiles, WriteIntoAMissingFolderFailsQuietly) {
   EXPECT_FALSE(write_int_file("nowhere/x.dat", 5));
   EXPECT_FALSE(std::filesystem::exists("nowhere"));
+}
+
+// A link planted under a save's temporary name is removed, never written through: the file it
+// points at stays as it was (or, dangling, is never made), and the save still lands.
+TEST_F(OptionFiles, SaveNeverWritesThroughALinkAtItsTemporaryName) {
+  write_text("victim.txt", "precious");
+  struct Case { const char* temporary; const char* target; };
+  const Case cases[] = {
+      {"Option/music.dat.tmp", "../victim.txt"},
+      {"Option/score_normal.dat.tmp", "../victim.txt"},
+      {"replay/normal/normal_000000010.rpy.tmp", "../../victim.txt"},
+      {"Option/keys.dat.tmp", "../planted.txt"},  // dangling: following it would make that file
+  };
+  for (const Case& c : cases) std::filesystem::create_symlink(c.target, c.temporary);
+  music_volume = 4;
+  write_volumes();
+  high_score[1] = 123;
+  write_high_score(1);
+  difficulty = 1;
+  player_score = 10;
+  EXPECT_TRUE(save_replay());
+  key_binding = default_key_binding;
+  write_key_binding();
+
+  EXPECT_EQ(read_text("victim.txt"), "precious");
+  EXPECT_FALSE(std::filesystem::exists("planted.txt"));
+  EXPECT_EQ(read_text("Option/music.dat"), "4\n");
+  EXPECT_EQ(read_text("Option/score_normal.dat"), "123\n");
+  EXPECT_EQ(std::filesystem::file_size("replay/normal/normal_000000010.rpy"), std::uintmax_t{replay_buffer_size});
+  EXPECT_TRUE(std::filesystem::exists("Option/keys.dat"));
+  for (const Case& c : cases)
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(c.temporary))) << c.temporary;
+}
+
+// A pipe in place of a file we read reads as missing, with its default, and never holds the game
+// up; the files after it are read as usual.
+TEST_F(OptionFiles, PipesReadAsMissingWithoutWaiting) {
+  const char* pipes[] = {"Option/score_normal.dat", "Option/music.dat", "Option/keys.dat", "replay/normal/piped.rpy"};
+  for (const char* p : pipes) ASSERT_EQ(mkfifo(p, 0600), 0) << p;
+  write_text("Option/score_hard.dat", "300\n");
+  high_score.fill(-1);
+  music_volume = 3;
+  key_binding[0] = 99;
+  replay_buffer.fill(7);
+  auto reading = std::async(std::launch::async, [] {
+    read_options();
+    read_settings();
+    load_replay("replay/normal/piped.rpy");
+  });
+  const bool in_time = reading.wait_for(std::chrono::seconds(1)) == std::future_status::ready;
+  // A read stuck on a pipe is let go (a writer comes and leaves), so the test ends either way.
+  while (reading.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+    for (const char* p : pipes)
+      if (int fd = open(p, O_WRONLY | O_NONBLOCK); fd >= 0) close(fd);
+  EXPECT_TRUE(in_time) << "a read waited on a pipe";
+  EXPECT_EQ(high_score, (std::array<int, 4>{0, 0, 300, 0}));
+  EXPECT_EQ(music_volume, full_volume_setting);
+  EXPECT_EQ(key_binding, default_key_binding);
+  EXPECT_TRUE(std::all_of(replay_buffer.begin(), replay_buffer.end(), [](auto b) { return b == '0'; }));
 }
 
 }  // namespace

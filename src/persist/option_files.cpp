@@ -13,13 +13,13 @@ namespace tav {
 
 namespace {
 
-constexpr std::array<const char*, 4> score_files{"score_easy.dat", "score_normal.dat", "score_hard.dat",
-                                                 "score_insane.dat"};
-constexpr std::array<const char*, 4> practice_files{"start0.dat", "start1.dat", "start2.dat", "start3.dat"};
-constexpr std::array<const char*, 4> ownership_files{"avable1.dat", "avable2.dat", "avable3.dat", "avable4.dat"};
-constexpr const char* choice_file = "avaset.dat";
-constexpr const char* furthest_file = "avaget.dat";
-constexpr const char* keyboard_file = "usepad.dat";
+constexpr std::array<OptionName, 4> score_files{"score_easy.dat", "score_normal.dat", "score_hard.dat",
+                                                "score_insane.dat"};
+constexpr std::array<OptionName, 4> practice_files{"start0.dat", "start1.dat", "start2.dat", "start3.dat"};
+constexpr std::array<OptionName, 4> ownership_files{"avable1.dat", "avable2.dat", "avable3.dat", "avable4.dat"};
+constexpr OptionName choice_file = "avaset.dat";
+constexpr OptionName furthest_file = "avaget.dat";
+constexpr OptionName keyboard_file = "usepad.dat";
 
 constexpr int stage_count = 6;
 constexpr int costume_rows = 5;
@@ -37,13 +37,13 @@ void set_defaults() {
 }
 
 template <typename Apply>
-void read_into(const char* name, Apply apply) {
+void read_into(OptionName name, Apply apply) {
   if (auto v = read_int_file(option_file(name))) apply(*v);
 }
 
 }  // namespace
 
-std::string option_file(const char* name) { return option_folder() + "/" + name; }
+std::string option_file(OptionName name) { return option_folder() + "/" + name.text; }
 
 bool write_int_file(const std::string& path, int value) {
   char text[16];
@@ -93,10 +93,8 @@ void read_options() {
 }
 
 void remove_save_leftovers() {
-  for (const auto* names : {&score_files, &practice_files, &ownership_files})
-    for (const char* name : *names) remove_leftover_of(option_file(name));
-  for (const char* name : {choice_file, furthest_file, keyboard_file}) remove_leftover_of(option_file(name));
-  remove_leftover_of(sample_replay_path());
+  const std::string folder = option_folder() + "/";
+  for (std::string_view name : option_folder_files) remove_leftover_of(folder + std::string(name));
   remove_replay_leftovers();
 }
 

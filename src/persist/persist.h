@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "persist/option_names.h"
 #include "persist/replay_files.h"
 
 namespace tav {
@@ -14,8 +15,9 @@ namespace tav {
 // Reads every option file into the progress globals (shell/shell.h), defaults first.
 void read_options();
 
-// Removes what saves cut short by a crash left behind: "NAME.tmp" beside each option file, the
-// sample replay and the saved replays, and nothing else (start-up).
+// Removes what saves cut short by a crash left behind: "NAME.tmp" beside each file of the option
+// folder (option_folder_files) and each saved replay, and nothing else (start-up). Only leftovers
+// older than leftover_age: a younger one may be a save of another copy of the game, running now.
 void remove_save_leftovers();
 
 // Creates or replaces the file with the value and a line end; false when the write failed.
@@ -35,7 +37,5 @@ std::array<std::int16_t, 4> unpack_digits(int packed);
 // Ownership of items 4k .. 4k + 3 (k = 1..4) as four 0/1 digits; any digit but 1 means not owned.
 int pack_ownership(int k);
 void unpack_ownership(int k, int packed);
-
-std::string option_file(const char* name);  // the option folder's file of that name
 
 }  // namespace tav

@@ -4,9 +4,9 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
+#include "persist/option_names.h"
 #include "persist/safe_file.h"
 #include "player/player.h"
 #include "services/input.h"
@@ -50,7 +50,7 @@ std::string listed_replay_path(int difficulty, const std::string& name) {
   return std::string("replay/") + difficulty_name(difficulty) + "/" + name;
 }
 
-std::string sample_replay_path() { return option_folder() + "/mihon.rpy"; }
+std::string sample_replay_path() { return option_file("mihon.rpy"); }
 
 bool sample_replay_present() {
   std::error_code ec;
@@ -109,11 +109,8 @@ void remove_replay_leftovers() {
 }
 
 void load_replay(const std::string& path) {
-  std::streamsize got = 0;
-  if (std::ifstream in{path, std::ios::binary}) {
-    in.read(reinterpret_cast<char*>(replay_buffer.data()), replay_buffer_size);
-    got = in.gcount();
-  }
+  const auto got = static_cast<std::ptrdiff_t>(
+      read_regular_file(path, std::as_writable_bytes(std::span(replay_buffer))).value_or(0));
   std::fill(replay_buffer.begin() + got, replay_buffer.end(), static_cast<std::uint8_t>(missing_byte));
 }
 

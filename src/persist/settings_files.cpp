@@ -1,7 +1,6 @@
 #include "persist/settings_files.h"
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -14,23 +13,22 @@ namespace tav {
 
 namespace {
 
-constexpr const char* music_file = "music.dat";
-constexpr const char* effects_file = "effects.dat";
-constexpr const char* keys_file = "keys.dat";
+constexpr OptionName music_file = "music.dat";
+constexpr OptionName effects_file = "effects.dat";
+constexpr OptionName keys_file = "keys.dat";
 
-int read_volume(const char* name) {
+int read_volume(OptionName name) {
   std::optional<int> v = read_int_file(option_file(name));
   return v && *v >= 0 && *v <= full_volume_setting ? *v : full_volume_setting;
 }
 
 // Exactly twelve numbers and nothing else, together a valid binding; otherwise nothing.
 std::optional<KeyBinding> read_binding(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) return std::nullopt;
   // Twelve short numbers; anything past the first few hundred bytes is not ours.
   char head[512] = {};
-  in.read(head, sizeof head - 1);
-  std::istringstream text(std::string(head, static_cast<std::size_t>(in.gcount())));
+  const auto got = read_regular_file(path, std::as_writable_bytes(std::span(head, sizeof head - 1)));
+  if (!got) return std::nullopt;
+  std::istringstream text(std::string(head, *got));
   KeyBinding binding{};
   for (int& code : binding)
     if (!(text >> code)) return std::nullopt;

@@ -85,5 +85,8 @@ void PauseSound(int paused);  // 1 holds every effect and the music where they a
 // written through a temporary file in the same folder (0, or -1 with the old file untouched).
 int GrabScreen();
 int SaveScreenPng(const char* path);
+// 0: DrawImage, DrawImageRotated, DrawDisc and DrawRectangle do nothing (blend and brightness still
+// change, ClearScreen still clears); 1, the start: they draw. For a tool that runs frames nobody sees.
+void SetDrawingEnabled(int enabled);
 
 }  // namespace tav

@@ -276,7 +276,8 @@ void run_stage_frame() {
   }
   if (stage >= 1) draw_stage();
   if (stage_frame_watch.frame_drawn) stage_frame_watch.frame_drawn();
-  if ((frame_is_fast_forwarded() ? end_unshown_frame() : end_frame()) < 0) return;
+  const bool shown = !frame_is_fast_forwarded() && !stage_frame_watch.unshown;
+  if ((shown ? end_frame() : end_unshown_frame()) < 0) return;
   handle_frame_end_rules();
   if (stage_frame_watch.frame_done) stage_frame_watch.frame_done();
 }

@@ -30,6 +30,7 @@ void save_progress();             // high score, costumes and furthest stage
 struct StageFrameWatch {
   void (*frame_drawn)() = nullptr;  // after the frame's drawing, before it is presented
   void (*frame_done)() = nullptr;   // after the frame's end-of-stage rules
+  bool unshown = false;             // frames end unpresented and unpaced: the tool keeps the pictures itself
 };
 extern StageFrameWatch stage_frame_watch;
 

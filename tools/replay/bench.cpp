@@ -1,13 +1,22 @@
 // bench: simulated frames per second. A whole stage-1 game replayed (recorded first by the
 // autopilot), a crowded field kept topped up with bullets and enemies, and each later stage played
 // alone. Each runs with the headless platform's draw calls discarded, then recorded (what a
-// renderer's call volume costs).
+// renderer's call volume costs). Last, the render sibling saving pictures spread over the stage-1
+// game through the real renderer.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "objects/fixed_math.h"
 #include "objects/object.h"
+#include "persist/safe_file.h"
 #include "platform/headless/headless.h"
 #include "player/player.h"
 #include "replay/autopilot.h"
@@ -101,6 +110,49 @@ void bench_stage(const StageScene& scene) {
   print(label, "draw-log", time_replay(true, scene.difficulty, scene.stage, scene.stage));
 }
 
+constexpr long render_pictures = 20;
+
+// Runs the program with the arguments, its output discarded; true when it ends with exit code 0.
+bool run_quietly(std::vector<std::string> args) {
+  std::fflush(stdout);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) _exit(126);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The replay in replay_buffer (a normal game of `game_frames` stage frames) rendered as
+// render_pictures PNGs spread over it, timed as a whole process: start-up and picture loading
+// included, as a contact sheet of a stage costs.
+void bench_render(long game_frames) {
+  namespace fs = std::filesystem;
+  std::string folder = (fs::temp_directory_path() / "tavirna-bench-XXXXXX").string();
+  if (!mkdtemp(folder.data())) return;
+  const std::string replay = folder + "/game.rpy";
+  const long step = std::max(1L, (game_frames - 1) / (render_pictures - 1));
+  const long last = 1 + step * (render_pictures - 1);
+  char frames[64];
+  std::snprintf(frames, sizeof frames, "1:%ld:%ld", last, step);
+  auto t = std::chrono::steady_clock::now();
+  const bool ok = write_file_safely(replay, std::as_bytes(std::span(replay_buffer))) &&
+                  run_quietly({render_tool_path(), replay, "--difficulty", "normal", "--frames", frames, "--out",
+                               folder + "/pictures"});
+  const Figure f{last, seconds_since(t)};
+  std::error_code ec;
+  fs::remove_all(folder, ec);
+  if (ok)
+    print("stage-1 render, 20 PNGs", "real-draw", f);
+  else
+    std::printf("stage-1 render: %s did not run\n", render_tool_path().c_str());
+}
+
 }  // namespace
 
 int bench(long frames) {
@@ -111,6 +163,7 @@ int bench(long frames) {
   headless::set_keyboard(0);
   print("stage-1 replay", "no-draw", time_replay(false, 1, 1, 0));
   print("stage-1 replay", "draw-log", time_replay(true, 1, 1, 0));
+  bench_render(recorded.stage_frames);
   print("crowd (800 bullets, 60 foes)", "no-draw", time_crowd(frames, false));
   print("crowd (800 bullets, 60 foes)", "draw-log", time_crowd(frames, true));
   for (const StageScene& scene : stage_scenes) bench_stage(scene);

@@ -21,6 +21,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "replay/autopilot.h"
+#include "replay/checks.h"
 #include "replay/runner.h"
 #include "services/input.h"
 #include "services/run_state.h"
@@ -38,9 +39,11 @@ commands:
   record --difficulty D --out FILE [--seed N] [--last-stage N] [--stage N]
       let the autopilot play a normal game, save its replay, print the summary
   render FILE --difficulty D --frames A:B:STEP --out DIR [--stage N]
-      write PNG screenshots of those frames of the replay, drawn by the real renderer
+      write PNG screenshots of those frames of the replay, drawn by the real renderer;
+      frames past the game's end are left out (with a note), a range wholly past it is refused
   bench [--frames N]
-      simulated frames per second on fixed scenes, with and without drawing
+      simulated frames per second on fixed scenes, with and without drawing, and while
+      rendering 20 pictures of a stage-1 game
 
 D is easy, normal, hard, insane or 0..3. --last-stage ends the game once that stage is cleared.
 --stage N plays stage N alone from its start, as practice does (a recording made with --stage N
@@ -57,7 +60,7 @@ struct Args {
   std::uint32_t seed = 1;
   int last_stage = 6;
   int only_stage = 0;  // 0: the whole game
-  std::string frames;
+  std::optional<std::string> frames;
 };
 
 // The options each command takes; anything else is refused rather than silently ignored.
@@ -82,14 +85,6 @@ constexpr std::array<CommandRule, 4> command_rules{{
 [[noreturn]] void fail_on_file(const std::string& message) {
   std::fprintf(stderr, "tavirna-replay: %s\n", message.c_str());
   std::exit(1);
-}
-
-std::optional<long> parse_number(const char* text) {
-  char* end = nullptr;
-  errno = 0;
-  long v = std::strtol(text, &end, 10);
-  if (!text[0] || *end || errno == ERANGE) return std::nullopt;
-  return v;
 }
 
 const CommandRule& rule_for(const std::string& command) {
@@ -156,42 +151,12 @@ Args parse_args(int argc, char** argv) {
   return a;
 }
 
-// A replay FILE the tool plays: a folder, a missing or unreadable file is an error (the game
-// would quietly play '0' bytes, which is no recorded game); a file of the wrong size plays padded
-// or cut as the game loads it, with a warning.
-void check_replay_file(const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::file_status st = fs::status(path, ec);
-  if (st.type() == fs::file_type::not_found) fail_on_file("cannot open replay " + path + ": no such file");
-  if (ec) fail_on_file("cannot open replay " + path + ": " + ec.message());
-  if (fs::is_directory(st)) fail_on_file("cannot open replay " + path + ": it is a folder");
-  if (!fs::is_regular_file(st)) fail_on_file("cannot open replay " + path + ": not a plain file");
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) fail_on_file("cannot open replay " + path + ": " + std::strerror(errno));
-  char probe = 0;
-  const bool unreadable = std::fread(&probe, 1, 1, f) == 0 && std::ferror(f) != 0;
-  const int read_error = errno;
-  std::fclose(f);
-  if (unreadable) fail_on_file("cannot read replay " + path + ": " + std::strerror(read_error));
-  const std::uintmax_t size = fs::file_size(path, ec);
-  if (size != static_cast<std::uintmax_t>(replay_buffer_size))
-    std::fprintf(stderr,
-                 "tavirna-replay: warning: %s holds %ju bytes, not %d; it plays as the game loads it "
-                 "(missing bytes read as buttons 1 and 2 held, extra bytes are ignored)\n",
-                 path.c_str(), size, replay_buffer_size);
-}
-
-struct FrameRange {
-  long first = 0, last = 0, step = 0;
-};
-
-std::optional<FrameRange> parse_frame_range(const std::string& text) {
-  FrameRange r;
-  char tail = 0;
-  if (std::sscanf(text.c_str(), "%ld:%ld:%ld%c", &r.first, &r.last, &r.step, &tail) != 3) return std::nullopt;
-  if (r.first < 1 || r.last < r.first || r.step < 1) return std::nullopt;
-  return r;
+// A replay FILE the tool plays: a folder, a missing or unreadable file is an error; a file of the
+// wrong size plays padded or cut as the game loads it, with a warning.
+void check_replay_file(const std::string& path, bool warn_on_size = true) {
+  if (auto problem = replay_file_problem(path)) fail_on_file(*problem);
+  if (!warn_on_size) return;
+  if (auto warning = replay_size_warning(path)) std::fprintf(stderr, "tavirna-replay: %s\n", warning->c_str());
 }
 
 void print_trace(long frame) { std::printf("%ld %s\n", frame, hex_hash(hash_game_state()).c_str()); }
@@ -222,17 +187,48 @@ int command_record(const Args& a) {
   return 0;
 }
 
-// Rendering needs the real renderer, so it runs in the SDL build of the companion beside this one;
-// the arguments are checked here first so both tools refuse the same mistakes.
-int command_render(const Args& a, int argc, char** argv) {
-  if (!parse_frame_range(a.frames)) fail("--frames must be A:B:STEP with 1 <= A <= B and STEP >= 1");
-  check_replay_file(a.file);
-  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
-  std::string renderer = (self.parent_path() / "tavirna-render").string();
-  std::vector<char*> args{renderer.data()};
-  for (int i = 2; i < argc; ++i) args.push_back(argv[i]);
-  args.push_back(nullptr);
-  execv(renderer.c_str(), args.data());
+long frame_limit = 0;
+
+void stop_at_frame_limit(long frame) {
+  if (frame >= frame_limit) {
+    stage_over = 1;
+    stage = 0;
+  }
+}
+
+// The stage frames the replay plays, counted up to `limit` at most (headless, so it takes moments).
+long frames_played(const Args& a, long limit) {
+  prepare_game();
+  load_replay(a.file);
+  frame_limit = limit;
+  return play_game(Replay, a.difficulty, 6, stop_at_frame_limit, nullptr, a.only_stage).stage_frames;
+}
+
+// Rendering needs the real renderer, so it runs in the SDL build of the companion beside this one.
+// Everything is checked here first, the frames against the game's length too: a range past the
+// game's end is refused, one that runs over it is cut at the end, with a note.
+int command_render(const Args& a) {
+  auto range = parse_frame_range(a.frames.value_or(""));
+  if (!range) fail("--frames must be A:B:STEP with 1 <= A <= B and STEP >= 1, each a whole number that fits");
+  check_replay_file(a.file, false);  // the renderer warns about the size itself
+  const long played = frames_played(a, range->last);
+  if (played < range->first)
+    fail_on_file("frames from " + std::to_string(range->first) + " are past the game's end: " + a.file +
+                 " plays " + std::to_string(played) + " frames");
+  if (auto problem = output_folder_problem(a.out)) fail_on_file(*problem);
+  if (played < range->last) {
+    range->last = played;
+    std::fprintf(stderr, "tavirna-replay: the game ends at frame %ld; rendering frames %s\n", played,
+                 frame_range_text(*range).c_str());
+  }
+  std::string renderer = render_tool_path();
+  std::vector<std::string> args{renderer, a.file, "--difficulty", std::to_string(a.difficulty),
+                                "--frames", frame_range_text(*range), "--out", a.out};
+  if (a.only_stage > 0) args.insert(args.end(), {"--stage", std::to_string(a.only_stage)});
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  execv(renderer.c_str(), argv.data());
   std::fprintf(stderr, "tavirna-replay: cannot start %s\n", renderer.c_str());
   return 1;
 }
@@ -245,9 +241,9 @@ namespace {
 
 int command_bench(const Args& a) {
   long frames = 20000;
-  if (!a.frames.empty()) {
-    auto n = parse_number(a.frames.c_str());
-    if (!n || *n < 1 || *n > 100000000) fail("bad value for --frames: " + a.frames + " (1..100000000)");
+  if (a.frames) {
+    auto n = parse_number(a.frames->c_str());
+    if (!n || *n < 1 || *n > 100000000) fail("bad value for --frames: '" + *a.frames + "' (1..100000000)");
     frames = *n;
   }
   return bench(frames);
@@ -273,6 +269,6 @@ int main(int argc, char** argv) {
   Args a = parse_args(argc, argv);
   if (a.command == "run") return command_run(a);
   if (a.command == "record") return command_record(a);
-  if (a.command == "render") return command_render(a, argc, argv);
+  if (a.command == "render") return command_render(a);
   return command_bench(a);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "objects/fixed_math.h"
 #include "objects/state_hash.h"
@@ -86,7 +87,8 @@ GameSummary play_game(int mode, int game_difficulty, int last_stage, FrameHook h
                      .result = game_result,
                      .frames = replay_pos - replay_header_end,
                      .hits = hit_count,
-                     .hash = run.clearing_frame ? run.hash_before_clear : hash_game_state()};
+                     .hash = run.clearing_frame ? run.hash_before_clear : hash_game_state(),
+                     .stage_frames = run.frames};
 }
 
 std::string hex_hash(std::uint64_t h) {
@@ -100,6 +102,12 @@ std::string summary_json(const GameSummary& s) {
   std::snprintf(buf, sizeof buf, "{\"score\": %d, \"stage\": %d, \"result\": %d, \"frames\": %d, \"hits\": %d, \"hash\": \"%s\"}",
                 s.score, s.stage, s.result, s.frames, s.hits, hex_hash(s.hash).c_str());
   return buf;
+}
+
+std::string render_tool_path() {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return (self.parent_path() / "tavirna-render").string();
 }
 
 int parse_difficulty(const std::string& text) {

@@ -255,6 +255,7 @@ void DrawRectangle(int x1, int y1, int x2, int y2, std::uint32_t colour, int fil
 }
 void SelectBackBuffer() {}
 void ClearScreen() {}
+void SetDrawingEnabled(int) {}  // nothing is drawn here in any case
 
 void Flip() {
   st().flips += 1;

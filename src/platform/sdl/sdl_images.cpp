@@ -12,6 +12,11 @@
 #include <string>
 #include <vector>
 
+#if __has_include(<unistd.h>)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include "platform/data_folder.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_state.h"
@@ -33,6 +38,7 @@ struct Pictures {
   Uint8 key_r = 255, key_g = 0, key_b = 255;
   int blend = blend_none, amount = 255;
   Uint8 r = 255, g = 255, b = 255;
+  bool drawing = true;  // SetDrawingEnabled
 };
 
 Pictures& pics() {
@@ -218,13 +224,33 @@ int GrabScreen() {
   return add_image(Image{t, SDL_Rect{0, 0, 640, 480}, -1, true, true});
 }
 
+namespace {
+
+// The temporary file made new: a file or a link left under its name is removed first and never
+// followed, so a planted link cannot turn a screenshot into a write over the file it points at.
+SDL_RWops* create_temporary(const std::string& temp) {
+#if __has_include(<unistd.h>)
+  unlink(temp.c_str());
+  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  std::FILE* f = fdopen(fd, "wb");
+  if (!f) close(fd);
+  return f ? SDL_RWFromFP(f, SDL_TRUE) : nullptr;
+#else
+  return SDL_RWFromFile(temp.c_str(), "wb");
+#endif
+}
+
+}  // namespace
+
 int SaveScreenPng(const char* path) {
   if (!path) return -1;
   SDL_Surface* s = read_screen();
   if (!s) return -1;
   std::string temp = std::string(path) + ".tmp";
-  int result = IMG_SavePNG(s, temp.c_str()) == 0 && std::rename(temp.c_str(), path) == 0 ? 0 : -1;
-  if (result != 0) std::remove(temp.c_str());
+  SDL_RWops* out = create_temporary(temp);
+  int result = out && IMG_SavePNG_RW(s, out, 1) == 0 && std::rename(temp.c_str(), path) == 0 ? 0 : -1;
+  if (result != 0 && out) std::remove(temp.c_str());  // only a file this call made
   SDL_FreeSurface(s);
   return result;
 }
@@ -308,9 +334,11 @@ std::uint32_t MakeColour(int r, int g, int b) {
   return (static_cast<std::uint32_t>(r & 255) << 16) | ((g & 255) << 8) | (b & 255);
 }
 
+void SetDrawingEnabled(int enabled) { pics().drawing = enabled != 0; }
+
 void DrawImage(int x, int y, int handle, int transparent) {
   Image* img = image_at(handle);
-  if (!img) return;
+  if (!img || !pics().drawing) return;
   apply_draw_state(*img, transparent != 0, true);
   SDL_Rect dst{x, y, img->rect.w, img->rect.h};
   SDL_RenderCopy(sdl::kit().renderer, img->texture, &img->rect, &dst);
@@ -318,7 +346,7 @@ void DrawImage(int x, int y, int handle, int transparent) {
 
 void DrawImageRotated(int cx, int cy, double scale, double angle, int handle, int transparent, int mirror) {
   Image* img = image_at(handle);
-  if (!img) return;
+  if (!img || !pics().drawing) return;
   apply_draw_state(*img, transparent != 0, false);
   float w = static_cast<float>(img->rect.w * scale), h = static_cast<float>(img->rect.h * scale);
   SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
@@ -328,7 +356,7 @@ void DrawImageRotated(int cx, int cy, double scale, double angle, int handle, in
 
 void DrawDisc(int cx, int cy, int r, std::uint32_t colour, int filled) {
   SDL_Renderer* ren = sdl::kit().renderer;
-  if (!ren || r < 0) return;
+  if (!ren || r < 0 || !pics().drawing) return;
   apply_shape_state(colour);
   int segments = std::clamp(r * 2, 12, 180);
   if (filled) {
@@ -349,7 +377,7 @@ void DrawDisc(int cx, int cy, int r, std::uint32_t colour, int filled) {
 
 void DrawRectangle(int x1, int y1, int x2, int y2, std::uint32_t colour, int filled) {
   SDL_Renderer* ren = sdl::kit().renderer;
-  if (!ren) return;
+  if (!ren || !pics().drawing) return;
   apply_shape_state(colour);
   SDL_Rect rect{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
   if (filled)
