@@ -1,6 +1,7 @@
 // Every stage on its own, played the way the companion's --stage plays it: random held input on
 // all four difficulties leaves no record behind (under the sanitizers this is the game-wide soak),
-// and an autopilot recording of a stage's opening plays back to the same state on every frame.
+// an autopilot recording of a stage's opening plays back to the same state on every frame, and the
+// opening pays within its first seconds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,6 +40,7 @@ struct Watch {
   bool hash_frames = false;
   bool pilot_steers = false;
   std::vector<std::uint64_t> hashes{};
+  long first_paid = -1;  // the first frame that ended with a score
 } watch;
 long flips_at_start = 0;
 
@@ -46,6 +48,7 @@ void watch_frame(long frame) {
   if (watch.hash_frames) watch.hashes.push_back(hash_game_state());
   if (watch.keep_ship_alive) lives = std::max(lives, 2);
   if (watch.pilot_steers) headless::set_keyboard(companion::autopilot_input());
+  if (watch.first_paid < 0 && player_score > 0) watch.first_paid = frame;
   if (frame >= watch.frame_limit) {
     stage_over = 1;
     stage = 0;
@@ -133,6 +136,19 @@ TEST_P(WholeStage, AutopilotOpeningPlaysBackFrameForFrame) {
   auto diverged = std::mismatch(watch.hashes.begin(), watch.hashes.end(), recorded_hashes.begin());
   EXPECT_EQ(diverged.first, watch.hashes.end())
       << "playback diverged at frame " << (diverged.first - watch.hashes.begin() + 1);
+}
+
+// A stage's opening pays: the first points come within its first seconds (the clock starts at frame
+// 150), not after a long run of kinds that score nothing.
+TEST_P(WholeStage, OpeningPaysWithinItsFirstSeconds) {
+  constexpr long paid_by = 150 + 12 * 60;
+  companion::seed_autopilot(static_cast<std::uint32_t>(stage_number()));
+  watch = Watch{.frame_limit = paid_by, .keep_ship_alive = true, .pilot_steers = true};
+  flips_at_start = headless::flip_count();
+  play_game(Normal, 0, stage_number(), watch_frame, nullptr, stage_number());
+  headless::set_keyboard(0);
+  RecordProperty("first_paid_frame", watch.first_paid);
+  EXPECT_GT(watch.first_paid, 0) << "nothing paid by frame " << paid_by;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, WholeStage, ::testing::Range(1, 7),

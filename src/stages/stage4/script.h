@@ -1,5 +1,6 @@
-// Stage 4, the fleet at sea. A short stage dominated by its mid-boss: a shield and two pod weapons,
-// one bomb carrier, the field clears and the battleship slides in from far above. After it sinks,
+// Stage 4, the fleet at sea. A short stage dominated by its mid-boss: a flower fortress to earn the
+// first points on, a shield and a pod weapon, one bomb carrier, the field clears and the
+// battleship slides in from far above. After it sinks,
 // bomb carriers come in squadrons between flower fortresses (one more into any empty quarter of
 // the field), with a last shield and weapons before the walker.
 // Codes: 1..99 boss list, 100 + kind an enemy, 1000 x band + 100 + kind an enemy only into an
@@ -14,10 +15,11 @@ namespace tav {
 
 inline constexpr StageScript stage4_script = make_script({
     //  code     x     y  param    row
-    // Supplies before the fleet: a shield and two pod weapons, then one bomb carrier.
-    {113, 0, -300, 0, 50},
-    {113, -120, -300, 2, 52},
-    {113, 120, -300, 5, 52},
+    // A flower fortress holds the centre at once, so the stage pays from its first seconds; supplies
+    // come in beside it: a shield and homing rockets, then one bomb carrier.
+    {107, 0, -300, 256, 50},
+    {113, -160, -300, 0, 52},
+    {113, 160, -300, 5, 52},
     {102, 0, -300, 256, 56},
     // The sea clears; the battleship comes on far above the field.
     {100, 0, -300, 0, 64},

@@ -21,13 +21,15 @@ namespace tav {
 inline constexpr StageScript stage6_script = make_script({
     //  code     x     y  param    row
     // The gate: the heavy gun is not ours yet, so the citadel's armoured guards are dodged, not fought.
-    // A pod weapon to start: homing rockets.
-    {113, 0, -300, 5, 50},
-    // Armoured darts drop in pairs; their noses never leave the ground below.
+    // What pays here is the shield: three shields and homing rockets at once, so even a fresh ship
+    // reaches a full shield, whose trickle and bonus pay from the first seconds.
+    {113, -120, -300, 0, 50},
+    {113, 120, -300, 5, 50},
+    {113, 0, -300, 0, 53},
+    // Armoured darts drop in a pair; their noses never leave the ground below.
     {115, -160, -300, 256, 54},
     {115, 160, -300, 256, 54},
-    {115, -80, -300, 256, 58},
-    {115, 80, -300, 256, 58},
+    {113, -60, -300, 0, 56},
     // Swayers weave down toward the ship's column.
     {116, -120, -300, 0, 64},
     {116, 120, -300, 1, 64},
@@ -40,8 +42,6 @@ inline constexpr StageScript stage6_script = make_script({
     // Darts from both flanks.
     {115, -300, -160, 0, 90},
     {115, 300, -160, 512, 90},
-    // A shield.
-    {113, -120, -300, 0, 96},
     // Swayers in a pair, and a gunner down the middle if it is empty.
     {116, -180, -300, 0, 100},
     {116, 180, -300, 1, 100},
