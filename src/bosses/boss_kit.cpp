@@ -76,6 +76,12 @@ void follow_smoothly(GameObject& o, const GameObject& parent, int divisor) {
   o.y += (parent.y + o.rel_y - o.y) / divisor;
 }
 
+
+GameObject* grandparent_of(const GameObject& o) {
+  const GameObject* parent = parent_of(o);
+  return parent ? parent_of(*parent) : nullptr;
+}
+
 void place_on_parent(GameObject& o) {
   if (const GameObject* parent = parent_of(o)) follow_rigidly(o, *parent);
 }

@@ -68,6 +68,9 @@ struct BoxSpec {
 };
 void set_rect_boxes(GameObject& o, std::initializer_list<BoxSpec> boxes);
 
+// A sub-part's grandparent (its controller) if both links are alive.
+GameObject* grandparent_of(const GameObject& o);
+
 void follow_rigidly(GameObject& o, const GameObject& parent);
 void follow_smoothly(GameObject& o, const GameObject& parent, int divisor);
 void place_on_parent(GameObject& o);

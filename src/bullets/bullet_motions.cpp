@@ -30,7 +30,6 @@ constexpr std::array<int, 3> shard_speeds{1600, 1500, 1400};
 constexpr int shard_kind = 21;
 constexpr int shard_distance = 128;  // 16 px out: 128 x the table's peak of 128
 
-int difficulty_index() { return std::clamp(difficulty, 0, 3); }
 
 void make_shard(ObjectList& list, const GameObject& grenade, int heading, int speed) {
   GameObject& s = *append_object(list);

@@ -74,7 +74,6 @@ constexpr int blob_peak = 175;       // a blob swells to here, then pulses down 
 constexpr int blob_trough = 150;
 constexpr int blast_peak = 220;
 
-int difficulty_index() { return std::clamp(difficulty, 0, 3); }
 
 // Frames 1..3, a new one every third frame.
 void swell_frames(GameObject& b) {

@@ -37,7 +37,6 @@ int rank_scaled(int n) {
   return n * 36 / (31 + b);
 }
 
-int difficulty_index() { return std::clamp(difficulty, 0, 3); }
 
 std::uint32_t random_seed_state = 1;
 

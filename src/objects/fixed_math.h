@@ -55,6 +55,8 @@ int isqrt(long long v);
 // ---- attack intervals ---------------------------------------------------------------------------
 // Base interval n in frames, shortened by rank_level and difficulty; never below 3. R is the
 // rhythm of most attacks, D a gentler scale for some.
+// One step of 1 from value toward target (none once there).
+constexpr int step_toward(int value, int target) { return value + (value < target) - (value > target); }
 int R(int n);
 int D(int n);
 

@@ -13,6 +13,10 @@ enum PlayMode : int { Normal = 0, Replay = 1, Practice = 2, Demo = 3 };
 extern int stage;          // 1..6 while playing; 0 = no further stage
 extern int play_mode;      // PlayMode
 extern int difficulty;     // 0 easy, 1 normal, 2 hard, 3 insane (set by the title menu)
+// The two fiercer difficulties, where many attacks add bullets.
+inline bool hard_or_insane() { return difficulty >= 2; }
+// The difficulty as an index into per-difficulty tables, even if it is out of range.
+inline int difficulty_index() { return difficulty < 0 ? 0 : (difficulty > 3 ? 3 : difficulty); }
 extern int stage_over;
 extern int game_result;    // 0 none, 1 over, 2 completed
 extern int clear_count;

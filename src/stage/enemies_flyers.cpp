@@ -15,7 +15,6 @@ using namespace enemy_rules;
 
 namespace {
 
-bool hard_or_above() { return difficulty >= 2; }
 
 
 // ---- kind 1: the dart --------------------------------------------------------------------------
@@ -87,7 +86,7 @@ void fly_dart(GameObject& e) {
   move_on_heading(e);
   advance_age(e);
   if (difficulty == 0) return;
-  if (hard_or_above() && e.reg0 == dart_approach && e.speed >= 20 && on_beat(e.age, R(8)))
+  if (hard_or_insane() && e.reg0 == dart_approach && e.speed >= 20 && on_beat(e.age, R(8)))
     fire_dart_shot(e, f);
   if (dart_brake_shot_due(e)) fire_dart_shot(e, f);
 }
@@ -127,7 +126,7 @@ enum HomerPhase : int { homer_turning = 0, homer_cruising = 1, homer_leaving = 2
 constexpr int homer_cruise_frames = 400;
 
 void fly_homer(GameObject& e) {
-  const int turn = hard_or_above() ? 7 : 4;
+  const int turn = hard_or_insane() ? 7 : 4;
   int h = e.angle2;
   switch (e.reg0) {
     case homer_turning:
@@ -161,7 +160,7 @@ constexpr int mine_homing_frames = 300;
 
 void fly_homing_mine(GameObject& e) {
   if (e.age <= mine_homing_frames) {
-    e.angle2 = turn_toward(hard_or_above() ? 3 : 1, aim_at_ship(e), e.angle2);
+    e.angle2 = turn_toward(hard_or_insane() ? 3 : 1, aim_at_ship(e), e.angle2);
     if (on_beat(e.age, 4)) slow_to(e, 20);
   } else if (on_beat(e.age, 4)) {
     speed_to(e, 60);

@@ -15,8 +15,6 @@ using namespace enemy_rules;
 
 namespace {
 
-bool hard_or_above() { return difficulty >= 2; }
-int difficulty_index() { return difficulty < 0 ? 0 : (difficulty > 3 ? 3 : difficulty); }
 
 // ---- kind 6: the swirler ------------------------------------------------------------------------
 // Drops in, circles near where it stopped while spraying short volleys, then brakes, aims and
@@ -155,7 +153,7 @@ constexpr int orbit_radius_px = 360;
 constexpr int orbiter_spread = 16;
 
 void fire_orbiter(const GameObject& e) {
-  if (hard_or_above()) {
+  if (hard_or_insane()) {
     const int beat = mod(stage_frame, R(56));
     if (beat == 0 || beat == 4 || beat == 8)
       for (int k = -1; k <= 1; ++k) fire_bullet(e.angle + k * orbiter_spread, 8, e.x, e.y, 1);
@@ -177,7 +175,7 @@ void run_orbiter(GameObject& e) {
     if (on_beat(e.age, 4) && e.speed < 48) e.speed += 1;
   }
   const int inward = aim_angle(0, 0, e.x, e.y);
-  e.angle = hard_or_above() ? inward : wrap_angle(inward + 512);
+  e.angle = hard_or_insane() ? inward : wrap_angle(inward + 512);
   if (e.reg0 == 0) fire_orbiter(e);
   move_on_heading(e);
   advance_age(e);

@@ -18,14 +18,8 @@ namespace {
 
 // ---- shared ------------------------------------------------------------------------------------
 
-bool hard_or_insane() { return difficulty >= 2; }
 
-int step_toward(int value, int target) { return value + (value < target) - (value > target); }
 
-GameObject* grandparent_of(const GameObject& o) {
-  const GameObject* parent = parent_of(o);
-  return parent ? parent_of(*parent) : nullptr;
-}
 
 // ---- stage boss: controller (kind 1) --------------------------------------------------------------
 // reg0 phase (0 entry, 1 fight), reg6 sub-phase, reg5 the sub-phase's frame counter,

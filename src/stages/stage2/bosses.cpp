@@ -18,8 +18,6 @@
 namespace tav {
 namespace {
 
-bool hard_or_insane() { return difficulty >= 2; }
-int step_toward(int value, int target) { return value + (value < target) - (value > target); }
 
 enum Slot : int { core_slot = 0, left_pod_slot = 1, right_pod_slot = 2, gun_slot = 3, turret_slot = 4 };
 

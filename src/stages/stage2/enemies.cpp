@@ -18,8 +18,6 @@ using namespace enemy_rules;
 
 namespace {
 
-int difficulty_index() { return difficulty < 0 ? 0 : (difficulty > 3 ? 3 : difficulty); }
-bool hard_or_above() { return difficulty >= 2; }
 
 // Fixed to the scrolling ground, whatever else they do.
 void ride_ground(GameObject& e) { e.y += scroll_speed; }
@@ -79,7 +77,7 @@ void setup_wall_cannon(GameObject& e) {
 }
 
 void fire_right_cannon(GameObject& e) {
-  const bool fierce = hard_or_above();
+  const bool fierce = hard_or_insane();
   const int beat = mod(stage_frame, D(320));
   if (beat < D(fierce ? 100 : 150)) return;
   const int kind = beat < D(fierce ? 180 : 230) ? warning_beam_kind : beam_kind;

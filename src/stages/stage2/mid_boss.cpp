@@ -24,7 +24,6 @@ constexpr int calm_speed = 12;
 constexpr int alone_speed = 48;
 constexpr int wreck_frame = 1;
 
-bool hard_or_insane() { return difficulty >= 2; }
 bool is_half_a(const GameObject& o) { return o.kind == half_a_kind; }
 int own_lane(const GameObject& o) { return is_half_a(o) ? 0 : 1; }
 int partner_lane(const GameObject& o) { return is_half_a(o) ? 1 : 0; }

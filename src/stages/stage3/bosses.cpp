@@ -18,14 +18,8 @@ namespace tav {
 namespace stage3 {
 namespace {
 
-bool hard_or_insane() { return difficulty >= 2; }
 
-int step_toward(int value, int target) { return value + (value < target) - (value > target); }
 
-GameObject* grandparent_of(const GameObject& o) {
-  const GameObject* parent = parent_of(o);
-  return parent ? parent_of(*parent) : nullptr;
-}
 
 int distance_px(int ax, int ay, int bx, int by) {
   const long long dx = (ax - bx) / px, dy = (ay - by) / px;

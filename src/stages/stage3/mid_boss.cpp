@@ -16,7 +16,6 @@ namespace tav::stage3 {
 
 namespace {
 
-int step_toward(int value, int target) { return value + (value < target) - (value > target); }
 
 
 // Frames 0/1 blink; 2/3 the same, damaged (below half strength).

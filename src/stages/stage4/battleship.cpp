@@ -16,8 +16,6 @@
 namespace tav {
 namespace {
 
-bool hard_or_insane() { return difficulty >= 2; }
-int step_toward(int value, int target) { return value + (value < target) - (value > target); }
 bool every_third_frame(const GameObject& o) { return mod(o.age, 3) == 0; }
 
 // ---- the hull halves ----------------------------------------------------------------------------

@@ -16,13 +16,7 @@
 namespace tav {
 namespace {
 
-bool hard_or_insane() { return difficulty >= 2; }
-int step_toward(int value, int target) { return value + (value < target) - (value > target); }
 
-GameObject* grandparent_of(const GameObject& o) {
-  const GameObject* parent = parent_of(o);
-  return parent ? parent_of(*parent) : nullptr;
-}
 
 // ---- controller (kind 1) ------------------------------------------------------------------------------
 // reg0 phase (0 entry, 1 fight), reg6 sweep (0 approach, 1 left, 2 right), reg3 stop flag

@@ -18,9 +18,7 @@
 namespace tav {
 namespace {
 
-bool hard_or_insane() { return difficulty >= 2; }
 
-int step_toward(int value, int target) { return value + (value < target) - (value > target); }
 
 // True on frames where counter is a multiple of n (n below 1 counts as 1).
 bool every(int counter, int n) { return mod(counter, n < 1 ? 1 : n) == 0; }

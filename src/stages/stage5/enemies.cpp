@@ -32,7 +32,6 @@ namespace {
 constexpr int carrier_mark_frames = 20;
 constexpr int field_wall = 240 * px;
 
-bool hard_or_insane() { return difficulty >= 2; }
 
 // Carriers show their damage: frames 2 and 3 once below half their hit points.
 void animate_with_damage(GameObject& e) {

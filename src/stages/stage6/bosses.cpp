@@ -24,14 +24,8 @@ bool within_allowance() {
   return difficulty >= 0 && difficulty <= 3 && hit_count <= hit_allowance[static_cast<std::size_t>(difficulty)];
 }
 
-bool hard_or_insane() { return difficulty >= 2; }
 
-int step_toward(int value, int target) { return value + (value < target) - (value > target); }
 
-GameObject* grandparent_of(const GameObject& o) {
-  const GameObject* parent = parent_of(o);
-  return parent ? parent_of(*parent) : nullptr;
-}
 
 void dress_core(GameObject& core) {
   core.part_image = {part_claws, part_claws, part_mouth, 0};

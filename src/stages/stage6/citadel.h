@@ -30,11 +30,6 @@ enum ClimbStep : int {
 // Hits the run may have taken for the demon to appear, by difficulty (easy: never).
 inline constexpr std::array<int, 4> hit_allowance{-1, 3, 6, 12};
 bool within_allowance();
-bool hard_or_insane();
-
-int step_toward(int value, int target);
-// The part's parent, and the parent's parent.
-GameObject* grandparent_of(const GameObject& o);
 
 // The mouth clock both cores run: the eyes aim on 40..44 and burn beams from 45 to 80.
 inline constexpr int mouth_aim_from = 40, mouth_aim_to = 44, mouth_beam_from = 45, mouth_last = 80;

@@ -31,7 +31,6 @@ void set_armoured_numbers(GameObject& e, int hp, int score) {
 
 namespace {
 
-bool hard_or_above() { return difficulty >= 2; }
 
 
 // The usual life of an armoured flyer: numbers once, its flight while awake, the standard death.
@@ -89,7 +88,7 @@ void fly_dart(GameObject& e) {
     case dart_approach:
       if (on_even_age(e) && e.speed > 12) e.speed -= 1;
       h = turn_toward(1, t, h);
-      if (hard_or_above() && e.speed >= 20 && on_beat(e.age, R(8))) fire_dart_volley(e);
+      if (hard_or_insane() && e.speed >= 20 && on_beat(e.age, R(8))) fire_dart_volley(e);
       if (e.age >= dart_approach_frames) e.reg0 = dart_brake;
       break;
     case dart_brake:
@@ -164,7 +163,7 @@ void fire_gunner_fan(const GameObject& e) {
   static constexpr std::array<Ray, 7> fierce{
       {{0, 40}, {-64, 32}, {64, 32}, {-128, 24}, {128, 24}, {-192, 16}, {192, 16}}};
   const int mx = ahead_x(e, e.angle, 24), my = ahead_y(e, e.angle, 24);
-  if (hard_or_above())
+  if (hard_or_insane())
     for (const Ray& r : fierce) fire_bullet(e.angle + r.offset, r.speed, mx, my, 28);
   else
     for (const Ray& r : gentle) fire_bullet(e.angle + r.offset, r.speed, mx, my, 28);
