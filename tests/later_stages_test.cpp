@@ -20,24 +20,18 @@
 #include "stage/enemy_kinds.h"
 #include "stage/ground_objects.h"
 #include "stage/stage.h"
+#include "stage_fixture.h"
 #include "stages/stage5/barge.h"
 
 namespace tav {
 namespace {
 
-class LaterStages : public ::testing::Test {
+class LaterStages : public StageFixture {
  protected:
   void start(int stage_number, int difficulty_level = 1) {
-    headless::reset();
+    StageFixture::SetUp();
     stage = stage_number;
     difficulty = difficulty_level;
-    play_mode = Normal;
-    reset_run();
-    reset_stage();
-    start_stage_frames();
-    rank_level = 0;
-    boss_phase = 10;
-    boss_time = boss_time_total = 100000;
     invulnerable_timer = 1 << 20;
     player_list.master.x = 0;
     player_list.master.y = 200 * px;
@@ -48,7 +42,6 @@ class LaterStages : public ::testing::Test {
     for (const GameObject* o = list.first; o; o = o->next) n += o->kind == kind && o->state != 0;
     return n;
   }
-
   static GameObject* first_of(const ObjectList& list, int kind) {
     for (GameObject* o = list.first; o; o = o->next)
       if (o->kind == kind && o->state != 0) return o;

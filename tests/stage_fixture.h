@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "bosses/boss_kit.h"
 #include "objects/object.h"
 #include "platform/headless/headless.h"
 #include "player/player.h"
@@ -13,8 +14,6 @@
 #include "stage/stage.h"
 
 namespace tav {
-
-inline constexpr int px = 1024;
 
 class StageFixture : public ::testing::Test {
  protected:
