@@ -3,6 +3,9 @@
 // and gauge, the panel with scores, stock, warp gauge and shield cells, the heroine's avatar in her
 // chosen costume, the extra-life banner and the demo marks.
 #include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
 
 #include "bosses/bosses.h"
 #include "platform/platform.h"
@@ -12,7 +15,9 @@
 #include "present/present.h"
 #include "present/text.h"
 #include "scenes/stage_setup.h"
+#include "services/glyph_text.h"
 #include "services/graphics.h"
+#include "services/key_binding.h"
 #include "services/run_state.h"
 #include "stage/stage.h"
 
@@ -173,9 +178,19 @@ void draw_extend_banner() {
 }
 
 void draw_demo_marks() {
-  if (play_mode != Demo) return;
-  if (mod(player_frame, 40) < 20) DrawImage(1, 393, image_at(ImageTable::picture, picture_demo_marker), 1);
-  DrawImage(1, 423, image_at(ImageTable::picture, picture_demo_caption), 1);
+  if (play_mode == Demo) draw_demo_captions(mod(player_frame, 40) < 20);
 }
 
 }  // namespace tav::draw
+
+namespace tav {
+
+void draw_demo_captions(bool marker_shown) {
+  if (marker_shown) DrawImage(demo_marker_x, demo_marker_y, image_at(ImageTable::picture, picture_demo_marker), 1);
+  DrawImage(demo_caption_x, demo_caption_y, image_at(ImageTable::picture, picture_demo_caption), 1);
+  const std::string key = "PRESS " + input_label(bound_fire);
+  const std::array<std::string_view, 2> lines{key, "TO PLAY"};
+  draw_lines_in_box(lines, demo_caption_text_box, 0.7);
+}
+
+}  // namespace tav

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "assetgen/pictures/characters.h"
 #include "assetgen/pictures/draw.h"
@@ -46,19 +47,56 @@ void text_plate(cairo_t* cr, double w, double h, Rgb edge) {
   cairo_stroke(cr);
 }
 
-void story_words(cairo_t* cr, std::string_view text, double w, double h) {
-  select_font(cr, Font::sans_bold, 15);
-  int rows = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-  const double pitch = 21, top = h / 2 - (rows - 1) * pitch / 2 + 5;
+// The words of a text panel: the author's rows, each wrapped at word gaps where it is wider than the
+// panel, all at one size, inside a margin clear of the inner border line. When the rows do not fit
+// the height at full size, the whole panel shrinks together, so no row is squeezed alone.
+constexpr double words_margin_x = 16, words_margin_y = 11, words_full_px = 15, words_smallest_px = 9;
+constexpr double words_pitch = 1.4;  // row pitch per pixel of font size
+
+std::vector<std::string> wrap_rows(cairo_t* cr, std::string_view text, double width) {
+  std::vector<std::string> lines;
   std::size_t start = 0;
-  for (int r = 0; r < rows; ++r) {
+  for (;;) {
     std::size_t end = text.find('\n', start);
     std::string_view row = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    double size = fit_font(cr, Font::sans_bold, row, w - 24, 15);
-    (void)size;
-    outlined_text(cr, row, 14, top + r * pitch, 0, cream, ink, 1.6);
+    std::string line;
+    std::size_t at = 0;
+    while (at <= row.size()) {
+      std::size_t gap = row.find(' ', at);
+      std::string_view word = row.substr(at, gap == std::string_view::npos ? std::string_view::npos : gap - at);
+      std::string longer = line.empty() ? std::string(word) : line + " " + std::string(word);
+      if (!line.empty() && text_width(cr, longer) > width) {
+        lines.push_back(line);
+        line = std::string(word);
+      } else {
+        line = longer;
+      }
+      if (gap == std::string_view::npos) break;
+      at = gap + 1;
+    }
+    lines.push_back(line);
+    if (end == std::string_view::npos) break;
     start = end + 1;
   }
+  return lines;
+}
+
+void story_words(cairo_t* cr, std::string_view text, double w, double h) {
+  const double width = w - 2 * words_margin_x, height = h - 2 * words_margin_y;
+  double size = words_full_px;
+  std::vector<std::string> lines;
+  for (;; size -= 0.5) {
+    select_font(cr, Font::sans_bold, size);
+    lines = wrap_rows(cr, text, width);
+    bool fits = static_cast<double>(lines.size()) * size * words_pitch <= height;
+    for (const std::string& line : lines) fits = fits && text_width(cr, line) <= width;
+    if (fits || size <= words_smallest_px) break;
+  }
+  const double pitch = size * words_pitch;
+  // Baselines sit about a quarter of the pitch above each row's foot.
+  const double top = h / 2 - static_cast<double>(lines.size()) * pitch / 2 + pitch * 0.74;
+  for (std::size_t r = 0; r < lines.size(); ++r)
+    outlined_text(cr, lines[r], words_margin_x, top + static_cast<double>(r) * pitch, 0, cream, ink, 1.6);
 }
 
 void name_plate(cairo_t* cr, const PaintCut& c) {
@@ -110,7 +148,7 @@ void page_frame(cairo_t* cr, const PaintCut& c) {
   }
   // the gilded border of the window, the plate and the text
   for (auto [x, y, w, h] : {std::array<double, 4>{panel_x, panel_y, panel_w, panel_h}, {text_x, text_y, text_w, text_h}}) {
-    rounded_rect(cr, x - 8, y - 8, w + 16, h + 16, 10);
+    rounded_rect(cr, x - frame_border_px, y - frame_border_px, w + 2 * frame_border_px, h + 2 * frame_border_px, 10);
     set(cr, Rgb{0, 0, 0}, 0.45);
     cairo_fill(cr);
     rounded_rect(cr, x - 5, y - 5, w + 10, h + 10, 8);
@@ -121,10 +159,12 @@ void page_frame(cairo_t* cr, const PaintCut& c) {
     cairo_stroke(cr);
   }
   if (L.title) {
-    select_font(cr, Font::serif_bold, 30);
-    fancy_text(cr, L.title, 555, 120, 0.5, cream, L.accent, ink, 2);
-    fit_font(cr, Font::sans_bold, L.subtitle, 150, 16);
-    outlined_text(cr, L.subtitle, 555, 150, 0.5, cream, ink, 1.6);
+    // Both lines fit the place name's own box right of the window's border.
+    const double centre = place_title_x + place_title_w / 2.0, width = place_title_w - 6;
+    fit_font(cr, Font::serif_bold, L.title, width, 30);
+    fancy_text(cr, L.title, centre, place_title_y + 32, 0.5, cream, L.accent, ink, 2);
+    fit_font(cr, Font::sans_bold, L.subtitle, width, 16);
+    outlined_text(cr, L.subtitle, centre, place_title_y + 60, 0.5, cream, ink, 1.6);
   }
   // the window itself, left fully transparent for the panel behind
   cairo_save(cr);
