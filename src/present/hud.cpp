@@ -177,8 +177,20 @@ void draw_extend_banner() {
   }
 }
 
+// A replay says so on the panel, in the free band between the warp gauge and the avatar.
+void draw_replay_mark() {
+  constexpr TextBox plate{492, 292, 136, 30};
+  SetBlendMode(blend_alpha, 170);
+  DrawRectangle(plate.x, plate.y, plate.x + plate.w, plate.y + plate.h, MakeColour(8, 12, 28), 1);
+  SetBlendMode(blend_none, 0);
+  DrawRectangle(plate.x, plate.y, plate.x + plate.w, plate.y + plate.h, MakeColour(184, 145, 58), 0);
+  const std::array<std::string_view, 1> line{"REPLAY"};
+  draw_lines_in_box(line, {plate.x + 6, plate.y + 4, plate.w - 12, plate.h - 8}, 0.8);
+}
+
 void draw_demo_marks() {
   if (play_mode == Demo) draw_demo_captions(mod(player_frame, 40) < 20);
+  if (play_mode == Replay) draw_replay_mark();
 }
 
 }  // namespace tav::draw

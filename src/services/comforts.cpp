@@ -28,8 +28,9 @@ struct KeyEdge {
 };
 
 constexpr int saved_note_frames = 90;
-constexpr TextBox saved_note_box{4, 4, 200, 18};
-constexpr TextBox fast_forward_box{4, 4, 90, 18};
+// Top left, below where a boss's gauge runs.
+constexpr TextBox saved_note_box{4, 18, 200, 18};
+constexpr TextBox fast_forward_box{4, 18, 90, 18};
 
 struct Comforts {
   KeyEdge full_screen, screenshot, pause;

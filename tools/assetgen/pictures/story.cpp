@@ -47,56 +47,71 @@ void text_plate(cairo_t* cr, double w, double h, Rgb edge) {
   cairo_stroke(cr);
 }
 
-// The words of a text panel: the author's rows, each wrapped at word gaps where it is wider than the
-// panel, all at one size, inside a margin clear of the inner border line. When the rows do not fit
-// the height at full size, the whole panel shrinks together, so no row is squeezed alone.
-constexpr double words_margin_x = 16, words_margin_y = 11, words_full_px = 15, words_smallest_px = 9;
+// The words of a text panel, all at one size inside a margin clear of the inner border line, so no
+// row is squeezed alone: the author's rows when each fits at a comfortable size, else the words
+// flowed anew into as many rows as the panel holds, the whole panel shrinking together if need be.
+constexpr double words_margin_x = 16, words_margin_y = 11, words_full_px = 15, words_comfortable_px = 13,
+                 words_smallest_px = 9;
 constexpr double words_pitch = 1.4;  // row pitch per pixel of font size
 
-std::vector<std::string> wrap_rows(cairo_t* cr, std::string_view text, double width) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (;;) {
+std::vector<std::string> authored_rows(std::string_view text) {
+  std::vector<std::string> rows;
+  for (std::size_t start = 0;;) {
     std::size_t end = text.find('\n', start);
-    std::string_view row = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    std::string line;
-    std::size_t at = 0;
-    while (at <= row.size()) {
-      std::size_t gap = row.find(' ', at);
-      std::string_view word = row.substr(at, gap == std::string_view::npos ? std::string_view::npos : gap - at);
-      std::string longer = line.empty() ? std::string(word) : line + " " + std::string(word);
-      if (!line.empty() && text_width(cr, longer) > width) {
-        lines.push_back(line);
-        line = std::string(word);
-      } else {
-        line = longer;
-      }
-      if (gap == std::string_view::npos) break;
-      at = gap + 1;
-    }
-    lines.push_back(line);
-    if (end == std::string_view::npos) break;
+    rows.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) return rows;
     start = end + 1;
   }
-  return lines;
+}
+
+// The words in order, breaking before a word that would make the row wider than `width`.
+std::vector<std::string> flowed_rows(cairo_t* cr, std::string_view text, double width) {
+  std::vector<std::string> rows{""};
+  std::string word;
+  auto place = [&] {
+    if (word.empty()) return;
+    std::string longer = rows.back().empty() ? word : rows.back() + " " + word;
+    if (!rows.back().empty() && text_width(cr, longer) > width)
+      rows.push_back(word);
+    else
+      rows.back() = longer;
+    word.clear();
+  };
+  for (char ch : text) {
+    if (ch == ' ' || ch == '\n')
+      place();
+    else
+      word += ch;
+  }
+  place();
+  return rows;
+}
+
+bool rows_fit(cairo_t* cr, const std::vector<std::string>& rows, double size, double width, double height) {
+  if (static_cast<double>(rows.size()) * size * words_pitch > height) return false;
+  return std::ranges::all_of(rows, [&](const std::string& r) { return text_width(cr, r) <= width; });
 }
 
 void story_words(cairo_t* cr, std::string_view text, double w, double h) {
   const double width = w - 2 * words_margin_x, height = h - 2 * words_margin_y;
+  std::vector<std::string> rows = authored_rows(text);
   double size = words_full_px;
-  std::vector<std::string> lines;
-  for (;; size -= 0.5) {
+  for (; size >= words_comfortable_px; size -= 0.5) {
     select_font(cr, Font::sans_bold, size);
-    lines = wrap_rows(cr, text, width);
-    bool fits = static_cast<double>(lines.size()) * size * words_pitch <= height;
-    for (const std::string& line : lines) fits = fits && text_width(cr, line) <= width;
-    if (fits || size <= words_smallest_px) break;
+    if (rows_fit(cr, rows, size, width, height)) break;
+  }
+  if (size < words_comfortable_px) {
+    for (size = words_full_px;; size -= 0.5) {
+      select_font(cr, Font::sans_bold, size);
+      rows = flowed_rows(cr, text, width);
+      if (rows_fit(cr, rows, size, width, height) || size <= words_smallest_px) break;
+    }
   }
   const double pitch = size * words_pitch;
   // Baselines sit about a quarter of the pitch above each row's foot.
-  const double top = h / 2 - static_cast<double>(lines.size()) * pitch / 2 + pitch * 0.74;
-  for (std::size_t r = 0; r < lines.size(); ++r)
-    outlined_text(cr, lines[r], words_margin_x, top + static_cast<double>(r) * pitch, 0, cream, ink, 1.6);
+  const double top = h / 2 - static_cast<double>(rows.size()) * pitch / 2 + pitch * 0.74;
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    outlined_text(cr, rows[r], words_margin_x, top + static_cast<double>(r) * pitch, 0, cream, ink, 1.6);
 }
 
 void name_plate(cairo_t* cr, const PaintCut& c) {
