@@ -18,6 +18,7 @@
 #include "scenes/menu_input.h"
 #include "scenes/stage_setup.h"
 #include "scenes/title.h"
+#include "services/key_binding.h"
 #include "services/graphics.h"
 #include "services/input.h"
 #include "shell/shell.h"
@@ -60,6 +61,7 @@ void reset_shell_globals() {
   costume_choice = {};
   furthest_stage = {};
   keyboard_only = 0;
+  key_binding = default_key_binding;
   stage_frame_watch = StageFrameWatch{};
 }
 

@@ -3,6 +3,9 @@
 // draw calls are kept so a test can read the text and pictures a frame showed.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,6 +18,7 @@
 #include "scenes/results_cuts.h"
 #include "scenes/roulette_cuts.h"
 #include "scenes/title_cuts.h"
+#include "services/glyph_text.h"
 #include "services/graphics.h"
 #include "services/sound.h"
 
@@ -110,6 +114,30 @@ class SceneTest : public FileTest {
     for (const headless::Call& c : frames.at(frame))
       if (c.op == "DrawImageRotated" && glyph_char(c.handle) == ch) return std::pair{c.x - 10, c.y - 12};
     return std::nullopt;
+  }
+  // The lines of font text whose glyph centres fall inside the box, top to bottom, at any size;
+  // a gap of one advance or more reads as spaces.
+  std::vector<std::string> text_lines_in(std::size_t frame, TextBox box) const {
+    std::map<int, std::vector<std::pair<int, const headless::Call*>>> rows;
+    for (const headless::Call& c : frames.at(frame))
+      if (c.op == "DrawImageRotated" && glyph_char(c.handle) >= 0 && c.x >= box.x && c.x < box.x + box.w &&
+          c.y >= box.y && c.y < box.y + box.h)
+        rows[c.y].emplace_back(c.x, &c);
+    std::vector<std::string> lines;
+    for (auto& [y, glyphs] : rows) {
+      std::ranges::sort(glyphs);
+      std::string line;
+      for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        if (i > 0) {
+          const double advance = 20 * glyphs[i].second->scale;
+          const int gaps = static_cast<int>(std::lround((glyphs[i].first - glyphs[i - 1].first) / advance)) - 1;
+          line.append(static_cast<std::size_t>(std::max(0, gaps)), ' ');
+        }
+        line += static_cast<char>(glyph_char(glyphs[i].second->handle));
+      }
+      lines.push_back(line);
+    }
+    return lines;
   }
   // Every DrawImage of a picture from that file (or of a costume item when file is empty).
   std::vector<std::pair<int, int>> drawn(std::size_t frame, const std::string& file) const {

@@ -34,8 +34,8 @@ class Story : public testing::SceneTest {
                           "data/op02.ogg", "data/op03.ogg", "data/opcm.ogg"})
       write_text(f, "");
     load_sound_effects();
-    picture_images[picture_demo_marker] = headless::make_image(272, 28);
-    picture_images[picture_demo_caption] = headless::make_image(272, 56);
+    picture_images[picture_demo_marker] = headless::make_image(demo_marker_w, demo_marker_h);
+    picture_images[picture_demo_caption] = headless::make_image(demo_caption_w, demo_caption_h);
     headless::set_sound_length_flips(1 << 20);  // a track plays until it is stopped
     play_mode = Normal;
     escape_request = skip_request = 0;
@@ -198,6 +198,78 @@ TEST_F(Story, DemoCaptionsBlinkDuringStageIntroductionsOnly) {
   frames.clear();
   run_cut_scene(0);
   EXPECT_FALSE(shows_handle(300, picture_images[picture_demo_caption], 423));
+}
+
+// Every box of words a story frame shows (the text panel and the page frame's border around it, the
+// name plate, the place name a place frame paints, the demo marker and caption) and the window's
+// border: none overlaps another, each lies wholly on the screen, and the demo caption's words stay
+// on their plate.
+TEST_F(Story, NoWordsOverlapOrLeaveTheScreenOnAnyPage) {
+  struct Box {
+    const char* what;
+    TextBox at;
+  };
+  auto is_one_of = [](const std::string& path, std::span<const ScenePicture> table) {
+    return std::ranges::any_of(table, [&](const ScenePicture& p) { return path == p.file; });
+  };
+  auto page_frame = [&](const std::string& path) {
+    return is_one_of(path, stage_frames) ||
+           (is_one_of(path, shared_pictures) && path != "data/name.dds" && path != "data/Y1977.bmp");
+  };
+  constexpr int b = frame_border_px;
+  auto boxes_of = [&](const std::vector<headless::Call>& calls, const std::string& text_sheet) {
+    std::vector<Box> boxes;
+    for (const headless::Call& c : calls) {
+      if (c.op != "DrawImage") continue;
+      if (c.path == text_sheet) boxes.push_back({"text", {c.x - b, c.y - b, text_w + 2 * b, text_h + 2 * b}});
+      if (c.path == "data/name.dds") boxes.push_back({"name plate", {c.x, c.y, plate_w, plate_h}});
+      if (c.handle == picture_images[picture_demo_marker]) boxes.push_back({"demo marker", {c.x, c.y, demo_marker_w, demo_marker_h}});
+      if (c.handle == picture_images[picture_demo_caption])
+        boxes.push_back({"demo caption", {c.x, c.y, demo_caption_w, demo_caption_h}});
+      if (page_frame(c.path))
+        boxes.push_back({"window", {panel_x - b, panel_y - b, panel_w + 2 * b, panel_h + 2 * b}});
+      if (is_one_of(c.path, stage_frames))
+        boxes.push_back({"place name", {place_title_x, place_title_y, place_title_w, place_title_h}});
+    }
+    return boxes;
+  };
+  auto inside = [](TextBox a, TextBox in) {
+    return a.x >= in.x && a.y >= in.y && a.x + a.w <= in.x + in.w && a.y + a.h <= in.y + in.h;
+  };
+  auto overlap = [](TextBox a, TextBox c) {
+    return a.x < c.x + c.w && c.x < a.x + a.w && a.y < c.y + c.h && c.y < a.y + a.h;
+  };
+  auto check_frames = [&](const std::string& where, const std::string& text_sheet) {
+    int worded = 0;
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+      std::vector<Box> boxes = boxes_of(frames[f], text_sheet);
+      worded += std::ranges::any_of(boxes, [](const Box& x) { return std::string(x.what) == "text"; });
+      for (std::size_t i = 0; i < boxes.size(); ++i) {
+        ASSERT_TRUE(inside(boxes[i].at, {0, 0, 640, 480})) << where << " frame " << f << ": " << boxes[i].what;
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+          ASSERT_FALSE(overlap(boxes[i].at, boxes[j].at))
+              << where << " frame " << f << ": " << boxes[i].what << " on " << boxes[j].what;
+      }
+      for (const headless::Call& c : frames[f]) {
+        if (c.op != "DrawImageRotated" || glyph_char(c.handle) < 0) continue;
+        const int half = static_cast<int>(12 * c.scale);
+        ASSERT_TRUE(inside({c.x - half, c.y - half, 2 * half, 2 * half}, demo_caption_text_box))
+            << where << " frame " << f << ": words off the demo caption's plate";
+      }
+    }
+    EXPECT_GT(worded, 0) << where;  // the scene showed its words at all
+  };
+  for (int mode : {Normal, Demo}) {
+    play_mode = mode;
+    for (int scene = 0; scene < scene_count; ++scene) {
+      frames.clear();
+      run_cut_scene(scene);
+      check_frames("scene " + std::to_string(scene) + (mode == Demo ? " in the demo" : ""), scene_sheets[scene][1].file);
+    }
+    frames.clear();
+    run_transformation();
+    check_frames(mode == Demo ? "the transformation in the demo" : "the transformation", "data/bun_hensin.bmp");
+  }
 }
 
 // How each story screen ends: which key, pressed when, in which mode.

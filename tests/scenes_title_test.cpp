@@ -6,6 +6,7 @@
 #include "scenes/title.h"
 #include "scenes_fixture.h"
 #include "services/input.h"
+#include "services/key_binding.h"
 #include "services/run_state.h"
 
 namespace tav {
@@ -207,6 +208,75 @@ TEST_F(Title, ConfigPageStoresTheControlSetting) {
   EXPECT_EQ(keyboard_only, 1);
   EXPECT_EQ(read_text("Option/usepad.dat"), "1\n");
   EXPECT_EQ(main_cursor(last()), 0);
+}
+
+TEST_F(Title, ConfigFireOnAVolumeRowStaysOnThePage) {
+  wait(menu_ready);
+  tap(up, 2);  // CONFIG
+  tap(confirm);
+  std::size_t opened = keys.size() - 1;
+  tap(down, 2);  // MUSIC
+  tap(confirm);
+  std::size_t fired = keys.size() - 1;
+  tap(down);  // EFFECTS
+  tap(confirm);
+  std::size_t fired_again = keys.size() - 1;
+  tap(cancel);
+  then_escape();
+  run_title();
+  // PAD is the control in use, marked on its row
+  EXPECT_TRUE(shows_text(opened, 352, 176, "ON"));
+  EXPECT_EQ(text_lines_in(opened, title_cuts::hint_text_box(0)),
+            (std::vector<std::string>{"Z: USE PAD AND KEYS", "X: KEEP, LEAVE"}));
+  EXPECT_EQ(text_lines_in(opened, title_cuts::hint_text_box(1)), (std::vector<std::string>{"UP/DOWN: CHOOSE A ROW"}));
+  for (std::size_t f : {fired, fired_again}) {
+    EXPECT_TRUE(shows_text(f, 172, 304, "MUSIC")) << f;
+    EXPECT_EQ(main_cursor(f), -1) << f;
+  }
+  EXPECT_EQ(glyph_at(fired, '>'), (std::pair{156, 304}));
+  EXPECT_EQ(text_lines_in(fired, title_cuts::hint_text_box(0)),
+            (std::vector<std::string>{"LEFT/RIGHT: VOLUME", "X: LEAVE"}));
+  EXPECT_EQ(main_cursor(last()), 0);  // the warp button leaves from any row
+}
+
+TEST_F(Title, HintStripsNameTheKeysAsBound) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> bindings;  // input, key code
+    bool pad, keys_only;
+    std::vector<std::string> left, right;
+  };
+  const std::string ghost = "WARP: JUMP TO YOUR GHOST";
+  const Case cases[] = {
+      {"defaults", {}, false, false, {"Z: FIRE, DECIDE", "X: WARP, BACK"}, {"ARROWS: MOVE   P: PAUSE", ghost}},
+      {"fire on V", {{4, 47}}, false, false, {"V: FIRE, DECIDE", "X: WARP, BACK"}, {"ARROWS: MOVE   P: PAUSE", ghost}},
+      {"warp on Z swaps with fire", {{5, 44}}, false, false, {"X: FIRE, DECIDE", "Z: WARP, BACK"},
+       {"ARROWS: MOVE   P: PAUSE", ghost}},
+      {"moving on W A S D", {{3, 17}, {1, 30}, {0, 31}, {2, 32}}, false, false, {"Z: FIRE, DECIDE", "X: WARP, BACK"},
+       {"W/A/S/D: MOVE   P: PAUSE", ghost}},
+      {"a pad is read", {}, true, false, {"Z/PAD A: FIRE, DECIDE", "X/PAD B: WARP, BACK"},
+       {"ARROWS/D-PAD: MOVE   P: PAUSE", ghost}},
+      {"a pad, keyboard only", {}, true, true, {"Z: FIRE, DECIDE", "X: WARP, BACK"}, {"ARROWS: MOVE   P: PAUSE", ghost}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    frames.clear();
+    keys.clear();
+    key_binding = default_key_binding;
+    for (auto [input, code] : c.bindings) bind_key(key_binding, input, code);
+    headless::set_pad_present(c.pad);
+    keyboard_only = c.keys_only ? 1 : 0;
+    wait(menu_ready);
+    tap(confirm);  // the level page
+    wait(2);
+    then_escape();
+    run_title();
+    const std::size_t level_page = menu_ready + 3;
+    ASSERT_TRUE(shows_text(level_page, 156, 64, "LEVEL SELECTION"));
+    EXPECT_EQ(text_lines_in(level_page, title_cuts::hint_text_box(0)), c.left);
+    EXPECT_EQ(text_lines_in(level_page, title_cuts::hint_text_box(1)), c.right);
+    escape_at = -1;
+  }
 }
 
 TEST_F(Title, StartLeavesWithANormalGameOnTheChosenLevel) {

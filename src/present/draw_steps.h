@@ -60,6 +60,6 @@ void draw_boss_gauge();
 void draw_panel();
 void draw_avatar();
 void draw_extend_banner();     // also moves the banner
-void draw_demo_marks();
+void draw_demo_marks();       // the demo's marker and caption, or the replay's mark
 
 }  // namespace tav::draw

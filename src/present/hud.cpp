@@ -3,6 +3,9 @@
 // and gauge, the panel with scores, stock, warp gauge and shield cells, the heroine's avatar in her
 // chosen costume, the extra-life banner and the demo marks.
 #include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
 
 #include "bosses/bosses.h"
 #include "platform/platform.h"
@@ -12,7 +15,9 @@
 #include "present/present.h"
 #include "present/text.h"
 #include "scenes/stage_setup.h"
+#include "services/glyph_text.h"
 #include "services/graphics.h"
+#include "services/key_binding.h"
 #include "services/run_state.h"
 #include "stage/stage.h"
 
@@ -172,10 +177,32 @@ void draw_extend_banner() {
   }
 }
 
+// A replay says so on the panel, in the free band between the warp gauge and the avatar.
+void draw_replay_mark() {
+  constexpr TextBox plate{492, 292, 136, 30};
+  SetBlendMode(blend_alpha, 170);
+  DrawRectangle(plate.x, plate.y, plate.x + plate.w, plate.y + plate.h, MakeColour(8, 12, 28), 1);
+  SetBlendMode(blend_none, 0);
+  DrawRectangle(plate.x, plate.y, plate.x + plate.w, plate.y + plate.h, MakeColour(184, 145, 58), 0);
+  const std::array<std::string_view, 1> line{"REPLAY"};
+  draw_lines_in_box(line, {plate.x + 6, plate.y + 4, plate.w - 12, plate.h - 8}, 0.8);
+}
+
 void draw_demo_marks() {
-  if (play_mode != Demo) return;
-  if (mod(player_frame, 40) < 20) DrawImage(1, 393, image_at(ImageTable::picture, picture_demo_marker), 1);
-  DrawImage(1, 423, image_at(ImageTable::picture, picture_demo_caption), 1);
+  if (play_mode == Demo) draw_demo_captions(mod(player_frame, 40) < 20);
+  if (play_mode == Replay) draw_replay_mark();
 }
 
 }  // namespace tav::draw
+
+namespace tav {
+
+void draw_demo_captions(bool marker_shown) {
+  if (marker_shown) DrawImage(demo_marker_x, demo_marker_y, image_at(ImageTable::picture, picture_demo_marker), 1);
+  DrawImage(demo_caption_x, demo_caption_y, image_at(ImageTable::picture, picture_demo_caption), 1);
+  const std::string key = "PRESS " + input_label(bound_fire);
+  const std::array<std::string_view, 2> lines{key, "TO PLAY"};
+  draw_lines_in_box(lines, demo_caption_text_box, 0.7);
+}
+
+}  // namespace tav

@@ -24,5 +24,8 @@ void reset_dialogue_flags();          // the two dialogue-running flags, at ever
 void update_dialogue();               // every stage frame, right after update_player
 void update_labels(ObjectList& list);  // ages labels and lets scenery fall; removes the spent ones
 void draw_stage();                     // the whole frame, or the stage-end tally once clear_count > 250
+// The attract demo's marker (when shown: it blinks) and its caption, which names the key that
+// ends the demo as bound; in stages and in the story scenes alike.
+void draw_demo_captions(bool marker_shown);
 
 }  // namespace tav

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/platform.h"
+#include "present/present.h"
 #include "scenes/scene_pictures.h"
 #include "scenes/scenes.h"
 #include "scenes/story_pages.h"
@@ -97,9 +98,7 @@ void draw_wipe_bars(int width) {
 }
 
 void draw_demo_captions(int frame) {
-  if (play_mode != Demo) return;
-  if (frame % 40 < 20) DrawImage(1, 393, image_at(ImageTable::picture, picture_demo_marker), 1);
-  DrawImage(1, 423, image_at(ImageTable::picture, picture_demo_caption), 1);
+  if (play_mode == Demo) draw_demo_captions(frame % 40 < 20);
 }
 
 // Confirm, Escape and Space as every story screen reads them; true when the screen must end.

@@ -16,6 +16,11 @@ inline constexpr int scene_count = 8;  // 0 the opening, 1..6 the stage introduc
 inline constexpr int panel_x = 170, panel_y = 30, panel_w = 300, panel_h = 225;
 inline constexpr int plate_x = 145, plate_y = 280, plate_w = 220, plate_h = 30;
 inline constexpr int text_x = 170, text_y = 320, text_w = 300, text_h = 109;
+// The gilded border the page frames paint around the panel window and the text.
+inline constexpr int frame_border_px = 8;
+// The place frames' name of the stage (two lines), right of the window's border.
+inline constexpr int place_title_x = panel_x + panel_w + frame_border_px + 6, place_title_y = 90;
+inline constexpr int place_title_w = 640 - 6 - place_title_x, place_title_h = 72;
 
 // A column of equal cuts, `pitch` apart, starting at `top`.
 template <std::size_t N>

@@ -1,7 +1,8 @@
 // The words of the story scenes: one entry per text panel of each scene's text sheet, in sheet
 // order, and the speakers' name plates. The picture baker renders the panels from these texts; the
-// game draws the pictures, never the text. Keep each row within 36 characters and each panel
-// within 4 rows, so it fits its 300 x 109 picture.
+// game draws the pictures, never the text. Keep each row within 36 characters and each panel within
+// 4 rows: the baker then keeps the rows as written; otherwise it flows the words anew to fit the
+// 300 x 109 picture.
 #pragma once
 
 #include <array>

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "persist/persist.h"
 #include "platform/platform.h"
@@ -17,6 +19,7 @@
 #include "scenes/scenes.h"
 #include "scenes/title_cuts.h"
 #include "persist/settings_files.h"
+#include "services/glyph_text.h"
 #include "services/input.h"
 #include "services/key_binding.h"
 #include "services/run_state.h"
@@ -311,7 +314,9 @@ void update_config_page(const MenuPresses& p) {
     title.keys_cursor = 0;
     return;
   }
-  if (p.confirm || p.cancel) {
+  // Fire leaves from the two control rows only: on a volume row it would throw the player out of
+  // the page they are adjusting.
+  if (p.cancel || (p.confirm && (c == row_pad || c == row_keyboard))) {
     play_effect(sound_decide);
     keyboard_only = static_cast<std::int16_t>(title.control_choice);
     write_keyboard_only();
@@ -377,14 +382,60 @@ void draw_main_page() {
   draw_main_menu();
 }
 
+// ---- hints ---------------------------------------------------------------------------------------
+
+// Two lines for each hint strip, naming the keys as they are bound now.
+using HintLines = std::array<std::string, 2>;
+
+HintLines play_controls_hint() {
+  return {movement_label() + ": MOVE   P: PAUSE", "WARP: JUMP TO YOUR GHOST"};
+}
+
+HintLines fire_and_warp_hint() {
+  return {input_label(bound_fire) + ": FIRE, DECIDE", input_label(bound_warp) + ": WARP, BACK"};
+}
+
+HintLines config_row_hint() {
+  const std::string fire = input_label(bound_fire), warp = input_label(bound_warp);
+  switch (title.config_cursor) {
+    case row_pad: return {fire + ": USE PAD AND KEYS", warp + ": KEEP, LEAVE"};
+    case row_keyboard: return {fire + ": USE KEYS ONLY", warp + ": KEEP, LEAVE"};
+    case row_music:
+    case row_effects: return {direction_pair_label(bound_left, bound_right) + ": VOLUME", warp + ": LEAVE"};
+    default: return {fire + ": CHANGE KEYS", warp + ": LEAVE"};
+  }
+}
+
+HintLines keys_list_hint() {
+  if (title.waiting_for_key) return {"PRESS THE NEW KEY", ""};
+  const std::string fire = input_label(bound_fire), warp = input_label(bound_warp);
+  if (title.keys_cursor == bound_input_count) return {fire + ": DEFAULT KEYS", warp + ": BACK"};
+  return {fire + ": CHANGE THIS KEY", warp + ": BACK"};
+}
+
+// The left strip says what this page's keys do; the right one teaches the controls of play, except
+// on the config page, where it says how to move between the rows.
+std::array<HintLines, 2> page_hints() {
+  if (title.page != page_config) return {fire_and_warp_hint(), play_controls_hint()};
+  const HintLines rows{direction_pair_label(bound_up, bound_down) + ": CHOOSE A ROW",
+                       title.keys_open ? "A KEY IN USE SWAPS PLACES" : ""};
+  return {title.keys_open ? keys_list_hint() : config_row_hint(), rows};
+}
+
 void draw_inner_page_frame() {
   SetDrawBrightness(dim, dim, dim);
   DrawImage(portrait_intro_x + portrait_slide_max, 0, pictures.portrait(1), 1);
   SetDrawBrightness(255, 255, 255);
   // The replay list's 29 rows reach the bottom of the screen.
   if (title.page == page_replay) return;
-  DrawImage(1, 423, pictures.caption(0), 1);
-  DrawImage(367, 423, pictures.caption(1), 1);
+  DrawImage(title_cuts::hint_strip_x[0], title_cuts::hint_strip_y, pictures.caption(0), 1);
+  DrawImage(title_cuts::hint_strip_x[1], title_cuts::hint_strip_y, pictures.caption(1), 1);
+  const std::array<HintLines, 2> hints = page_hints();
+  for (std::size_t i = 0; i < hints.size(); ++i) {
+    const std::array<std::string_view, 2> lines{hints[i][0], hints[i][1]};
+    const std::span<const std::string_view> shown(lines.data(), lines[1].empty() ? 1 : 2);
+    draw_lines_in_box(shown, title_cuts::hint_text_box(static_cast<int>(i)), title_cuts::hint_text_max_scale);
+  }
 }
 
 void draw_number_text(int x, int y, int value) { draw_text(x, y, std::to_string(value)); }
@@ -400,6 +451,8 @@ void draw_config_page() {
   for (int i = 0; i < config_rows; ++i) draw_text(172, config_row_y[i], config_row_names[i]);
   draw_number_text(config_value_x, config_row_y[row_music], music_volume);
   draw_number_text(config_value_x, config_row_y[row_effects], effect_volume);
+  // The control the game will read once the page is left.
+  draw_text(config_value_x, config_row_y[title.control_choice == 1 ? row_keyboard : row_pad], "ON");
   draw_text(156, config_row_y[title.config_cursor], ">");
 }
 

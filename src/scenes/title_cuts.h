@@ -5,6 +5,7 @@
 #include <array>
 
 #include "scenes/scene_cuts.h"
+#include "services/glyph_text.h"
 
 namespace tav::title_cuts {
 
@@ -24,9 +25,16 @@ inline constexpr std::array<SceneCut, 2> caption_cuts{{
     {1, 1, 272, 56},   // 1: drawn at (367, 423) on the inner pages
 }};
 
-// The inner pages' hint strips also teach the controls of play.
-inline constexpr std::array<const char*, 2> caption_texts{"Z: FIRE, DECIDE\nX: WARP, BACK",
-                                                          "ARROWS: MOVE   P: PAUSE\nWARP: JUMP TO YOUR GHOST"};
+// The inner pages' hint strips: plates painted here, their words written at run time over them, so
+// they name the keys as bound.
+inline constexpr std::array<int, 2> hint_strip_x{1, 367};
+inline constexpr int hint_strip_y = 423;
+inline constexpr double hint_text_max_scale = 0.7;
+// Where the words go inside strip i: clear of the plate's rounded border.
+constexpr TextBox hint_text_box(int i) {
+  const SceneCut& c = caption_cuts[static_cast<std::size_t>(i)];
+  return {hint_strip_x[static_cast<std::size_t>(i)] + 12, hint_strip_y + 10, c.w - 24, c.h - 20};
+}
 inline constexpr const char* subtitle_text = "SKY COURIER";
 
 inline constexpr std::array<ScenePicture, 6> pictures{{
@@ -37,7 +45,7 @@ inline constexpr std::array<ScenePicture, 6> pictures{{
      "the same logo sheet in pure white silhouettes (added over the logo as a glint)"},
     {"data/tavtav.dds", 265, 959, portrait_cuts, "two standing portraits of the heroine, facing left"},
     {"data/titleback.bmp", 640, 480, {}, "the title backdrop: dawn sky over the harbour, calm and dark at the bottom"},
-    {"data/capt.dds", 274, 172, caption_cuts, "caption strips (texts in caption_texts), transparent background"},
+    {"data/capt.dds", 274, 172, caption_cuts, "caption plates (the game writes their words), transparent background"},
 }};
 static_assert(cuts_fit(pictures));
 

@@ -1,12 +1,15 @@
 #include "services/comforts.h"
 
+#include <array>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "platform/platform.h"
+#include "services/glyph_text.h"
 #include "services/run_state.h"
 
 namespace tav {
@@ -24,8 +27,14 @@ struct KeyEdge {
   }
 };
 
+constexpr int saved_note_frames = 90;
+// Top left, below where a boss's gauge runs.
+constexpr TextBox saved_note_box{4, 18, 200, 18};
+constexpr TextBox fast_forward_box{4, 18, 90, 18};
+
 struct Comforts {
   KeyEdge full_screen, screenshot, pause;
+  int saved_note = 0;  // frames the "saved" note still shows
   bool pause_pending = false;
   int picture = -1;
   std::string last_screenshot;
@@ -57,7 +66,7 @@ void watch_comfort_keys() {
   if (comforts.full_screen.pressed) ToggleFullScreen();
 
   comforts.screenshot.update(IsKeyDown(key_f12));
-  if (comforts.screenshot.pressed) take_screenshot();
+  if (comforts.screenshot.pressed && *take_screenshot() != '\0') comforts.saved_note = saved_note_frames;
 
   comforts.pause.update(IsKeyDown(key_p) || (pad_buttons() & pad_start_button));
   bool focus_lost = WindowFocusLost() != 0;
@@ -65,6 +74,22 @@ void watch_comfort_keys() {
     comforts.pause_pending = true;
     comforts.picture = GrabScreen();
   }
+}
+
+void draw_note(std::string_view text, TextBox box) {
+  SetBlendMode(blend_alpha, 170);
+  DrawRectangle(box.x, box.y, box.x + box.w, box.y + box.h, MakeColour(8, 12, 28), 1);
+  SetBlendMode(blend_none, 0);
+  const std::array<std::string_view, 1> line{text};
+  draw_lines_in_box(line, {box.x + 4, box.y + 2, box.w - 8, box.h - 4}, 0.6);
+}
+
+void draw_comfort_notes() {
+  if (pausing_allowed && (play_mode == Replay || play_mode == Demo) && fast_forward_held())
+    draw_note(">> X" + std::to_string(fast_forward_frames), fast_forward_box);
+  else if (comforts.saved_note > 0)
+    draw_note("SCREENSHOT SAVED", saved_note_box);
+  if (comforts.saved_note > 0) --comforts.saved_note;
 }
 
 bool pause_requested() { return comforts.pause_pending; }

@@ -15,6 +15,10 @@ extern bool pausing_allowed;
 
 // Called by the frame end after the message pump, before presenting.
 void watch_comfort_keys();
+// The notes the comforts leave on the frame about to be shown: "SCREENSHOT SAVED" for a moment
+// after F12, ">> X4" while a replay runs fast. Drawn after the screenshot and the pause picture were
+// taken, so neither ever holds them, and never read by the simulation.
+void draw_comfort_notes();
 
 // A pause was asked for; the picture of the frame it was asked on is kept until the pause ends.
 bool pause_requested();

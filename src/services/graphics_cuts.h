@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "services/glyph_text.h"
+
 namespace tav {
 
 // Which image table a cut fills. Start-up tables first, then the tables stage setup fills,
@@ -52,6 +54,13 @@ enum Picture : std::int16_t {
   picture_boss_approach,  // full-field picture that fades in as the boss approaches
   picture_count
 };
+
+// The attract demo's marker and caption, drawn at the field's lower left in stages and in the
+// story scenes; narrow enough to stay clear of the story pages' text frame (from x 162).
+inline constexpr int demo_marker_x = 1, demo_marker_y = 393, demo_marker_w = 156, demo_marker_h = 26;
+inline constexpr int demo_caption_x = 1, demo_caption_y = 423, demo_caption_w = 156, demo_caption_h = 52;
+inline constexpr TextBox demo_caption_text_box{demo_caption_x + 10, demo_caption_y + 6, demo_caption_w - 20,
+                                               demo_caption_h - 12};
 
 inline constexpr int face_player_portrait = 0;
 inline constexpr int face_stage_portrait = 1;  // filled by stage setup
@@ -358,8 +367,8 @@ constexpr void add_hud_cuts(CutListBuilder<Capacity>& b) {
   b.add(sheet::bubbles, bubble, 3, 0, 1, 162, 478, 153);
   for (int i = 0; i < 128; ++i) b.add(sheet::font, font, i, 0, 24 * (i % 16), 24 * (i / 16), 24, 24);
   b.whole(sheet::panel, picture, picture_panel, 160, 480);
-  b.whole(sheet::demo_marker, picture, picture_demo_marker, 272, 28);
-  b.add(sheet::captions, picture, picture_demo_caption, 0, 1, 115, 272, 56);
+  b.whole(sheet::demo_marker, picture, picture_demo_marker, demo_marker_w, demo_marker_h);
+  b.add(sheet::captions, picture, picture_demo_caption, 0, 1, 115, demo_caption_w, demo_caption_h);
   b.whole(sheet::boss_backdrop, picture, picture_boss_backdrop, boss_backdrop_px, boss_backdrop_px);
   b.whole(sheet::boss_approach, picture, picture_boss_approach, 480, 480);
 }

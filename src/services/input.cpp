@@ -105,6 +105,7 @@ int end_frame() {
     return -1;
   }
   watch_comfort_keys();
+  draw_comfort_notes();
   present_on_deadline();
   SelectBackBuffer();
   ClearScreen();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/platform.h"
+#include "services/run_state.h"
 
 namespace tav {
 
@@ -37,6 +38,16 @@ constexpr auto key_names = std::to_array<KeyName>({
 
 constexpr std::array<int, 6> fixed_keys{key_escape, key_space, key_p, key_tab, key_f11, key_f12};
 
+// Buttons 1 to 8 as a game controller labels them.
+constexpr std::array<std::string_view, 8> pad_button_names{"A", "B", "X", "Y", "LB", "RB", "BACK", "START"};
+
+bool pad_is_read() {
+  int hats[4];
+  return keyboard_only == 0 && ReadPadHats(pad_1, hats) == 0;
+}
+
+std::string key_label(int input) { return std::string(key_name(key_binding[input]).value_or("?")); }
+
 }  // namespace
 
 std::optional<std::string_view> key_name(int code) {
@@ -66,5 +77,30 @@ void bind_key(KeyBinding& binding, int input, int code) {
 }
 
 void apply_key_binding() { SetPadKeys(key_binding.data()); }
+
+std::string input_label(int input) {
+  if (input < 0 || input >= bound_input_count) return "?";
+  std::string label = key_label(input);
+  if (pad_is_read()) {
+    if (input >= bound_fire)
+      label += "/PAD " + std::string(pad_button_names[static_cast<std::size_t>(input - bound_fire)]);
+    else
+      label += "/D-PAD";
+  }
+  return label;
+}
+
+std::string movement_label() {
+  const bool arrows = std::equal(key_binding.begin(), key_binding.begin() + 4, default_key_binding.begin());
+  std::string label = arrows ? "ARROWS"
+                             : key_label(bound_up) + "/" + key_label(bound_left) + "/" + key_label(bound_down) + "/" +
+                                   key_label(bound_right);
+  if (pad_is_read()) label += "/D-PAD";
+  return label;
+}
+
+std::string direction_pair_label(int first, int second) {
+  return key_label(first) + "/" + key_label(second);
+}
 
 }  // namespace tav

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tav {
@@ -26,5 +27,17 @@ bool binding_is_valid(const KeyBinding& binding);
 void bind_key(KeyBinding& binding, int input, int code);
 // Hands key_binding to the platform.
 void apply_key_binding();
+
+// The inputs by their place in the binding.
+enum BoundInput : int { bound_down, bound_left, bound_right, bound_up, bound_fire, bound_warp };
+
+// What the hints call an input: its key as bound, with the pad's button after it while a pad is
+// plugged in and read ("Z", "Z/PAD A").
+std::string input_label(int input);
+// The four directions together: "ARROWS" for the cursor keys, else the four keys up, left, down,
+// right ("W/A/S/D"), with "/D-PAD" while a pad is read.
+std::string movement_label();
+// Two directions of a menu's cursor: "UP/DOWN" or "LEFT/RIGHT" as bound ("W/S" for other keys).
+std::string direction_pair_label(int first, int second);
 
 }  // namespace tav

@@ -347,13 +347,10 @@ void picture(cairo_t* cr, const PaintCut& c) {
   switch (c.index) {
     case picture_panel: return panel(cr, c);
     case picture_demo_marker: return label_text(cr, c, "DEMO PLAY", white, hex(0xff9ad0));
-    case picture_demo_caption: {
+    case picture_demo_caption:  // the plate; the game writes the words, naming the key as bound
       rounded_rect(cr, 1, 1, c.w - 2, c.h - 2, 10);
       set(cr, hex(0x0a0e1e), 0.6);
-      cairo_fill(cr);
-      return label_text(cr, PaintCut{c.file, c.table, c.index, 0, 0, 0, c.w, c.h}, "PRESS FIRE TO PLAY", white, gold,
-                        Font::sans_bold, 20);
-    }
+      return cairo_fill(cr);
     default: return paint_placeholder(cr, c);
   }
 }

@@ -104,6 +104,7 @@ void title_portrait(cairo_t* cr, const PaintCut& c) {
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
+// The hint strips' plates; the game writes the words, which name the keys as bound.
 void caption(cairo_t* cr, const PaintCut& c) {
   rounded_rect(cr, 1, 6, c.w - 2, c.h - 12, 12);
   set(cr, night, 0.65);
@@ -111,15 +112,6 @@ void caption(cairo_t* cr, const PaintCut& c) {
   set(cr, teal);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-  // One or two lines, both at the size the longer one fits.
-  std::string_view text = c.index < static_cast<int>(title_cuts::caption_texts.size()) ? title_cuts::caption_texts[c.index] : "";
-  std::size_t cut = text.find('\n');
-  std::string_view first = text.substr(0, cut), second = cut == text.npos ? "" : text.substr(cut + 1);
-  std::string_view longer = first.size() >= second.size() ? first : second;
-  fit_font(cr, Font::sans_bold, longer, c.w - 24, second.empty() ? 18 : 15);
-  if (second.empty()) return outlined_text(cr, first, c.w / 2.0, c.h / 2.0 + 6, 0.5, cream, ink, 2);
-  outlined_text(cr, first, c.w / 2.0, c.h / 2.0 - 2, 0.5, cream, ink, 2);
-  outlined_text(cr, second, c.w / 2.0, c.h / 2.0 + 14, 0.5, cream, ink, 2);
 }
 
 void studio_logo(cairo_t* cr, const PaintCut& c) {

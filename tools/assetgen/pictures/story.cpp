@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "assetgen/pictures/characters.h"
 #include "assetgen/pictures/draw.h"
@@ -46,19 +47,71 @@ void text_plate(cairo_t* cr, double w, double h, Rgb edge) {
   cairo_stroke(cr);
 }
 
-void story_words(cairo_t* cr, std::string_view text, double w, double h) {
-  select_font(cr, Font::sans_bold, 15);
-  int rows = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-  const double pitch = 21, top = h / 2 - (rows - 1) * pitch / 2 + 5;
-  std::size_t start = 0;
-  for (int r = 0; r < rows; ++r) {
+// The words of a text panel, all at one size inside a margin clear of the inner border line, so no
+// row is squeezed alone: the author's rows when each fits at a comfortable size, else the words
+// flowed anew into as many rows as the panel holds, the whole panel shrinking together if need be.
+constexpr double words_margin_x = 16, words_margin_y = 11, words_full_px = 15, words_comfortable_px = 13,
+                 words_smallest_px = 9;
+constexpr double words_pitch = 1.4;  // row pitch per pixel of font size
+
+std::vector<std::string> authored_rows(std::string_view text) {
+  std::vector<std::string> rows;
+  for (std::size_t start = 0;;) {
     std::size_t end = text.find('\n', start);
-    std::string_view row = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    double size = fit_font(cr, Font::sans_bold, row, w - 24, 15);
-    (void)size;
-    outlined_text(cr, row, 14, top + r * pitch, 0, cream, ink, 1.6);
+    rows.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) return rows;
     start = end + 1;
   }
+}
+
+// The words in order, breaking before a word that would make the row wider than `width`.
+std::vector<std::string> flowed_rows(cairo_t* cr, std::string_view text, double width) {
+  std::vector<std::string> rows{""};
+  std::string word;
+  auto place = [&] {
+    if (word.empty()) return;
+    std::string longer = rows.back().empty() ? word : rows.back() + " " + word;
+    if (!rows.back().empty() && text_width(cr, longer) > width)
+      rows.push_back(word);
+    else
+      rows.back() = longer;
+    word.clear();
+  };
+  for (char ch : text) {
+    if (ch == ' ' || ch == '\n')
+      place();
+    else
+      word += ch;
+  }
+  place();
+  return rows;
+}
+
+bool rows_fit(cairo_t* cr, const std::vector<std::string>& rows, double size, double width, double height) {
+  if (static_cast<double>(rows.size()) * size * words_pitch > height) return false;
+  return std::ranges::all_of(rows, [&](const std::string& r) { return text_width(cr, r) <= width; });
+}
+
+void story_words(cairo_t* cr, std::string_view text, double w, double h) {
+  const double width = w - 2 * words_margin_x, height = h - 2 * words_margin_y;
+  std::vector<std::string> rows = authored_rows(text);
+  double size = words_full_px;
+  for (; size >= words_comfortable_px; size -= 0.5) {
+    select_font(cr, Font::sans_bold, size);
+    if (rows_fit(cr, rows, size, width, height)) break;
+  }
+  if (size < words_comfortable_px) {
+    for (size = words_full_px;; size -= 0.5) {
+      select_font(cr, Font::sans_bold, size);
+      rows = flowed_rows(cr, text, width);
+      if (rows_fit(cr, rows, size, width, height) || size <= words_smallest_px) break;
+    }
+  }
+  const double pitch = size * words_pitch;
+  // Baselines sit about a quarter of the pitch above each row's foot.
+  const double top = h / 2 - static_cast<double>(rows.size()) * pitch / 2 + pitch * 0.74;
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    outlined_text(cr, rows[r], words_margin_x, top + static_cast<double>(r) * pitch, 0, cream, ink, 1.6);
 }
 
 void name_plate(cairo_t* cr, const PaintCut& c) {
@@ -110,7 +163,7 @@ void page_frame(cairo_t* cr, const PaintCut& c) {
   }
   // the gilded border of the window, the plate and the text
   for (auto [x, y, w, h] : {std::array<double, 4>{panel_x, panel_y, panel_w, panel_h}, {text_x, text_y, text_w, text_h}}) {
-    rounded_rect(cr, x - 8, y - 8, w + 16, h + 16, 10);
+    rounded_rect(cr, x - frame_border_px, y - frame_border_px, w + 2 * frame_border_px, h + 2 * frame_border_px, 10);
     set(cr, Rgb{0, 0, 0}, 0.45);
     cairo_fill(cr);
     rounded_rect(cr, x - 5, y - 5, w + 10, h + 10, 8);
@@ -121,10 +174,12 @@ void page_frame(cairo_t* cr, const PaintCut& c) {
     cairo_stroke(cr);
   }
   if (L.title) {
-    select_font(cr, Font::serif_bold, 30);
-    fancy_text(cr, L.title, 555, 120, 0.5, cream, L.accent, ink, 2);
-    fit_font(cr, Font::sans_bold, L.subtitle, 150, 16);
-    outlined_text(cr, L.subtitle, 555, 150, 0.5, cream, ink, 1.6);
+    // Both lines fit the place name's own box right of the window's border.
+    const double centre = place_title_x + place_title_w / 2.0, width = place_title_w - 6;
+    fit_font(cr, Font::serif_bold, L.title, width, 30);
+    fancy_text(cr, L.title, centre, place_title_y + 32, 0.5, cream, L.accent, ink, 2);
+    fit_font(cr, Font::sans_bold, L.subtitle, width, 16);
+    outlined_text(cr, L.subtitle, centre, place_title_y + 60, 0.5, cream, ink, 1.6);
   }
   // the window itself, left fully transparent for the panel behind
   cairo_save(cr);
