@@ -67,6 +67,7 @@ int read_pad_combined() {
 }
 
 int read_screen_input() {
+  note_input_read();
   int w = keyboard_only != 0 ? ReadPad(pad_keyboard) : read_pad_combined();
   if (w & (input_button2 | input_buttons3_to_8)) w |= input_button2;
   int mouse = ReadMouseButtons();
@@ -104,6 +105,7 @@ int end_frame() {
     note_window_closed();
     return -1;
   }
+  note_input_taken_in();
   watch_comfort_keys();
   present_on_deadline();
   SelectBackBuffer();
@@ -118,6 +120,7 @@ int end_unshown_frame() {
     note_window_closed();
     return -1;
   }
+  note_input_taken_in();
   watch_comfort_keys();
   ClearScreen();
   return 0;
