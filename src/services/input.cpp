@@ -110,6 +110,11 @@ int end_frame() {
   present_on_deadline();
   SelectBackBuffer();
   ClearScreen();
+  // The next frame reads its input as late as its work allows; a window closed meanwhile is seen
+  // by the next frame end, which then presents nothing.
+  wait_for_input_moment();
+  PumpMessages();
+  note_input_taken_in();
   last_frame_ms = NowMs();
   return 0;
 }
