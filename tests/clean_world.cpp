@@ -11,6 +11,7 @@
 #include "persist/replay_files.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "platform/window_scale.h"
 #include "player/player.h"
 #include "player/shots.h"
 #include "present/dialogue.h"
@@ -19,6 +20,7 @@
 #include "scenes/stage_setup.h"
 #include "scenes/title.h"
 #include "services/graphics.h"
+#include "services/comforts.h"
 #include "services/input.h"
 #include "shell/shell.h"
 #include "services/sound.h"
@@ -60,6 +62,7 @@ void reset_shell_globals() {
   costume_choice = {};
   furthest_stage = {};
   keyboard_only = 0;
+  window_scale_choice = window_scale_auto;
   stage_frame_watch = StageFrameWatch{};
 }
 
