@@ -11,6 +11,7 @@
 #include "persist/replay_files.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "platform/window_scale.h"
 #include "player/player.h"
 #include "player/shots.h"
 #include "present/dialogue.h"
@@ -20,6 +21,7 @@
 #include "scenes/title.h"
 #include "services/key_binding.h"
 #include "services/graphics.h"
+#include "services/comforts.h"
 #include "services/input.h"
 #include "shell/shell.h"
 #include "services/sound.h"
@@ -62,6 +64,7 @@ void reset_shell_globals() {
   furthest_stage = {};
   keyboard_only = 0;
   key_binding = default_key_binding;
+  window_scale_choice = window_scale_auto;
   stage_frame_watch = StageFrameWatch{};
 }
 

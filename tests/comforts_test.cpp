@@ -13,6 +13,7 @@
 #include "persist_fixture.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "platform/window_scale.h"
 #include "replay/runner.h"
 #include "services/comforts.h"
 #include "services/input.h"
@@ -182,6 +183,29 @@ class SettingsFiles : public testing::FileTest {
     key_binding = default_key_binding;
   }
 };
+
+TEST_F(SettingsFiles, WindowScaleRoundTripsAndGarbageGivesAuto) {
+  for (int choice = window_scale_auto; choice <= window_scale_max; ++choice) {
+    window_scale_choice = choice;
+    write_window_scale();
+    window_scale_choice = -7;
+    read_settings();
+    EXPECT_EQ(window_scale_choice, choice);
+  }
+  EXPECT_EQ(read_text("Option/window.dat"), "4\n");
+
+  const char* garbage[] = {"", "5", "-1", "99999999999", "big", "\n\n"};
+  for (const char* text : garbage) {
+    write_text("Option/window.dat", text);
+    window_scale_choice = 3;
+    read_settings();
+    EXPECT_EQ(window_scale_choice, window_scale_auto) << text;
+  }
+  std::filesystem::remove("Option/window.dat");
+  window_scale_choice = 3;
+  read_settings();
+  EXPECT_EQ(window_scale_choice, window_scale_auto);
+}
 
 TEST_F(SettingsFiles, VolumesReadBackOrFallBackToFull) {
   struct Case {

@@ -5,6 +5,8 @@
 #include "scenes/scenes.h"
 #include "scenes/title.h"
 #include "scenes_fixture.h"
+#include "platform/window_scale.h"
+#include "services/comforts.h"
 #include "services/input.h"
 #include "services/key_binding.h"
 #include "services/run_state.h"
@@ -277,6 +279,53 @@ TEST_F(Title, HintStripsNameTheKeysAsBound) {
     EXPECT_EQ(text_lines_in(level_page, title_cuts::hint_text_box(1)), c.right);
     escape_at = -1;
   }
+}
+
+// On a 1920x1080 desktop the row offers AUTO, 1X and 2X; each step resizes the window and is kept.
+TEST_F(Title, WindowRowStepsThroughTheSizesThatFitAndKeepsTheChoice) {
+  headless::set_desktop_area(1920, 1080);
+  wait(menu_ready);
+  tap(up, 2);  // CONFIG
+  tap(confirm);
+  tap(up);  // WINDOW, the last row
+  std::size_t on_row = keys.size() - 1;
+  tap(right);
+  std::size_t one = keys.size() - 1;
+  tap(right, 3);  // 2X, and no further
+  std::size_t two = keys.size() - 1;
+  tap(left, 2);
+  std::size_t back_to_auto = keys.size() - 1;
+  then_escape();
+  run_title();
+  EXPECT_EQ(glyph_at(on_row, '>'), (std::pair{156, 400}));
+  EXPECT_TRUE(shows_text(on_row, 172, 400, "WINDOW"));
+  EXPECT_TRUE(shows_text(on_row, 352, 400, "AUTO"));
+  EXPECT_TRUE(shows_text(one, 352, 400, "1X"));
+  EXPECT_TRUE(shows_text(two, 352, 400, "2X"));
+  EXPECT_TRUE(shows_text(back_to_auto, 352, 400, "AUTO"));
+  EXPECT_EQ(window_scale_choice, window_scale_auto);
+  EXPECT_EQ(headless::window_scale_choice(), window_scale_auto);
+  EXPECT_EQ(read_text("Option/window.dat"), "0\n");
+  EXPECT_EQ(keyboard_only, 0) << "the control rows stay as they were";
+}
+
+TEST_F(Title, WindowChoiceLargerThanTheDesktopStaysUntilSteppedDown) {
+  headless::set_desktop_area(800, 600);
+  window_scale_choice = 3;  // chosen on a larger desktop
+  wait(menu_ready);
+  tap(up, 2);
+  tap(confirm);
+  tap(up);
+  tap(right);
+  std::size_t kept = keys.size() - 1;
+  tap(left);
+  std::size_t stepped = keys.size() - 1;
+  then_escape();
+  run_title();
+  EXPECT_TRUE(shows_text(kept, 352, 400, "3X"));
+  EXPECT_TRUE(shows_text(stepped, 352, 400, "AUTO"));  // one step down from the 1X that fits
+  EXPECT_EQ(headless::window_scale_choice(), window_scale_auto);
+  EXPECT_EQ(read_text("Option/window.dat"), "0\n");
 }
 
 TEST_F(Title, StartLeavesWithANormalGameOnTheChosenLevel) {

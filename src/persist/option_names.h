@@ -10,12 +10,12 @@
 
 namespace tav {
 
-inline constexpr std::array<std::string_view, 19> option_folder_files{
+inline constexpr std::array<std::string_view, 20> option_folder_files{
     "score_easy.dat", "score_normal.dat", "score_hard.dat", "score_insane.dat",  // best scores
     "start0.dat",     "start1.dat",       "start2.dat",     "start3.dat",        // practice limits
     "avable1.dat",    "avable2.dat",      "avable3.dat",    "avable4.dat",       // costume ownership
     "avaset.dat",     "avaget.dat",       "usepad.dat",                          // choice, progress, controls
-    "music.dat",      "effects.dat",      "keys.dat",                            // the player's settings
+    "music.dat",      "effects.dat",      "keys.dat",       "window.dat",        // the player's settings
     "mihon.rpy",                                                                 // the sample replay
 };
 

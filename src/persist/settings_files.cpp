@@ -6,6 +6,8 @@
 
 #include "persist/persist.h"
 #include "persist/safe_file.h"
+#include "platform/window_scale.h"
+#include "services/comforts.h"
 #include "services/key_binding.h"
 #include "services/sound.h"
 
@@ -16,6 +18,7 @@ namespace {
 constexpr OptionName music_file = "music.dat";
 constexpr OptionName effects_file = "effects.dat";
 constexpr OptionName keys_file = "keys.dat";
+constexpr OptionName window_file = "window.dat";
 
 int read_volume(OptionName name) {
   std::optional<int> v = read_int_file(option_file(name));
@@ -44,12 +47,16 @@ void read_settings() {
   music_volume = read_volume(music_file);
   effect_volume = read_volume(effects_file);
   key_binding = read_binding(option_file(keys_file)).value_or(default_key_binding);
+  std::optional<int> scale = read_int_file(option_file(window_file));
+  window_scale_choice = scale && window_scale_choice_valid(*scale) ? *scale : window_scale_auto;
 }
 
 void write_volumes() {
   write_int_file(option_file(music_file), music_volume);
   write_int_file(option_file(effects_file), effect_volume);
 }
+
+void write_window_scale() { write_int_file(option_file(window_file), window_scale_choice); }
 
 void write_key_binding() {
   std::string text;

@@ -79,6 +79,12 @@ void SetPadKeys(const int codes[12]);
 int ReadKeyPress();  // the code of a key pressed since the last call (the latest one), or 0
 long long NowMicroseconds();  // a monotonic clock for the frame pacing
 void ToggleFullScreen();      // window <-> desktop full screen; the picture keeps its aspect
+// The usable area of the desktop the window is on (without panels): 0, or -1 when it is not known.
+int GetDesktopArea(int* w, int* h);
+// The window as a whole multiple of 640x480 for the player's choice (platform/window_scale.h). Given
+// before StartKit, the window opens at it; later a window is resized at once, a full screen keeps
+// it for when the window comes back.
+void SetWindowScale(int choice);
 int WindowFocusLost();        // 1 once after the window lost the input focus, else 0
 void PauseSound(int paused);  // 1 holds every effect and the music where they are, 0 goes on
 // The picture drawn so far this frame, at 640x480: as a new image (handle, or -1), or as a PNG file

@@ -11,6 +11,7 @@
 
 #include "persist/persist.h"
 #include "platform/platform.h"
+#include "platform/window_scale.h"
 #include "present/text.h"
 #include "scenes/closet.h"
 #include "scenes/closet_cuts.h"
@@ -21,6 +22,7 @@
 #include "persist/settings_files.h"
 #include "services/glyph_text.h"
 #include "services/input.h"
+#include "services/comforts.h"
 #include "services/key_binding.h"
 #include "services/run_state.h"
 #include "services/sound.h"
@@ -48,10 +50,11 @@ constexpr int dim = 96;
 constexpr int practice_hit_count = 50;
 constexpr int logo_fade_step = 51;
 
-// The config page: the control rows, then the volumes and the key binding below them.
-enum ConfigRow : int { row_pad, row_keyboard, row_music, row_effects, row_keys, config_rows };
-constexpr std::array<int, config_rows> config_row_y{176, 240, 304, 336, 368};
-constexpr std::array<const char*, config_rows> config_row_names{"PAD", "KEYBOARD", "MUSIC", "EFFECTS", "KEYS"};
+// The config page: the control rows, then the volumes, the key binding and the window size below them.
+enum ConfigRow : int { row_pad, row_keyboard, row_music, row_effects, row_keys, row_window, config_rows };
+constexpr std::array<int, config_rows> config_row_y{176, 240, 304, 336, 368, 400};
+constexpr std::array<const char*, config_rows> config_row_names{"PAD", "KEYBOARD", "MUSIC", "EFFECTS", "KEYS", "WINDOW"};
+constexpr std::array<const char*, window_scale_max + 1> window_scale_names{"AUTO", "1X", "2X", "3X", "4X"};
 constexpr int config_value_x = 352;
 
 // The key-binding list: one row per input, then the row that restores the defaults.
@@ -264,6 +267,17 @@ void change_volume(int& volume, int by) {
   write_volumes();
 }
 
+// Left and right step through AUTO and the multiples this desktop has room for; a larger choice
+// kept from a larger desktop stays until the player steps down from it.
+void change_window_scale(int by) {
+  int largest = largest_window_scale_here();
+  int next = std::clamp(std::min(window_scale_choice, largest) + by, window_scale_auto, largest);
+  if ((next - window_scale_choice) * by <= 0) return;
+  window_scale_choice = next;
+  SetWindowScale(window_scale_choice);
+  write_window_scale();
+}
+
 void update_keys_list(const MenuPresses& p) {
   if (title.waiting_for_key) {
     int code = ReadKeyPress();
@@ -307,6 +321,10 @@ void update_config_page(const MenuPresses& p) {
   if ((p.left || p.right) && (c == row_music || c == row_effects)) {
     change_volume(c == row_music ? music_volume : effect_volume, p.left ? -1 : 1);
     play_effect(sound_cursor);  // heard at the new effect volume
+  }
+  if ((p.left || p.right) && c == row_window) {
+    change_window_scale(p.left ? -1 : 1);
+    play_effect(sound_cursor);
   }
   if (p.confirm && c == row_keys) {
     play_effect(sound_decide);
@@ -402,6 +420,7 @@ HintLines config_row_hint() {
     case row_keyboard: return {fire + ": USE KEYS ONLY", warp + ": KEEP, LEAVE"};
     case row_music:
     case row_effects: return {direction_pair_label(bound_left, bound_right) + ": VOLUME", warp + ": LEAVE"};
+    case row_window: return {direction_pair_label(bound_left, bound_right) + ": WINDOW SIZE", warp + ": LEAVE"};
     default: return {fire + ": CHANGE KEYS", warp + ": LEAVE"};
   }
 }
@@ -453,6 +472,8 @@ void draw_config_page() {
   draw_number_text(config_value_x, config_row_y[row_effects], effect_volume);
   // The control the game will read once the page is left.
   draw_text(config_value_x, config_row_y[title.control_choice == 1 ? row_keyboard : row_pad], "ON");
+  if (window_scale_choice_valid(window_scale_choice))
+    draw_text(config_value_x, config_row_y[row_window], window_scale_names[window_scale_choice]);
   draw_text(156, config_row_y[title.config_cursor], ">");
 }
 

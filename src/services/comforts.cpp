@@ -9,12 +9,19 @@
 #include <system_error>
 
 #include "platform/platform.h"
+#include "platform/window_scale.h"
 #include "services/glyph_text.h"
 #include "services/run_state.h"
 
 namespace tav {
 
 bool pausing_allowed = false;
+int window_scale_choice = window_scale_auto;
+
+int largest_window_scale_here() {
+  int w = 0, h = 0;
+  return GetDesktopArea(&w, &h) == 0 ? largest_window_scale(w, h) : 1;
+}
 
 namespace {
 

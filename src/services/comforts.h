@@ -13,6 +13,11 @@ constexpr int fast_forward_frames = 4;          // simulated frames per shown fr
 // Set by the stage loop while stage frames run; only then does a pause key ask for a pause.
 extern bool pausing_allowed;
 
+// The window's size: 0 the largest whole multiple of 640x480 that fits the desktop, else 1..4.
+extern int window_scale_choice;
+// The choices the config page offers on this desktop: 0 up to the largest multiple that fits.
+int largest_window_scale_here();
+
 // Called by the frame end after the message pump, before presenting.
 void watch_comfort_keys();
 // The notes the comforts leave on the frame about to be shown: "SCREENSHOT SAVED" for a moment

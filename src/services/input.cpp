@@ -67,6 +67,7 @@ int read_pad_combined() {
 }
 
 int read_screen_input() {
+  note_input_read();
   int w = keyboard_only != 0 ? ReadPad(pad_keyboard) : read_pad_combined();
   if (w & (input_button2 | input_buttons3_to_8)) w |= input_button2;
   int mouse = ReadMouseButtons();
@@ -104,11 +105,17 @@ int end_frame() {
     note_window_closed();
     return -1;
   }
+  note_input_taken_in();
   watch_comfort_keys();
   draw_comfort_notes();
   present_on_deadline();
   SelectBackBuffer();
   ClearScreen();
+  // The next frame reads its input as late as its work allows; a window closed meanwhile is seen
+  // by the next frame end, which then presents nothing.
+  wait_for_input_moment();
+  PumpMessages();
+  note_input_taken_in();
   last_frame_ms = NowMs();
   return 0;
 }
@@ -119,6 +126,7 @@ int end_unshown_frame() {
     note_window_closed();
     return -1;
   }
+  note_input_taken_in();
   watch_comfort_keys();
   ClearScreen();
   return 0;

@@ -328,6 +328,9 @@ bool start_up() {
     SetWindowResizable(1, 1);
   }
   SetKitLogFile(0);
+  // The settings come first: the window opens at the size the player chose.
+  read_settings();
+  SetWindowScale(window_scale_choice);
   if (StartKit() != 0) return false;
   SetScreenMode(640, 480, 32, 60);
   show_boot_logo();
@@ -337,7 +340,6 @@ bool start_up() {
   remove_save_leftovers();
   restore_sample_replay();
   read_options();
-  read_settings();
   apply_key_binding();
   build_tables();
   int held = read_screen_input();

@@ -46,6 +46,8 @@ struct State {
   int pad_keys[12] = {};
   int key_press = 0;
   bool full_screen = false;
+  int desktop_w = 1920, desktop_h = 1080;
+  int window_scale = -1;
   bool focus_lost = false;
   bool sound_paused = false;
   bool closed = false;
@@ -146,6 +148,11 @@ void press_key(int code) { st().key_press = code; }
 void lose_focus() { st().focus_lost = true; }
 bool sound_paused() { return st().sound_paused; }
 bool full_screen() { return st().full_screen; }
+void set_desktop_area(int w, int h) {
+  st().desktop_w = w;
+  st().desktop_h = h;
+}
+int window_scale_choice() { return st().window_scale; }
 const int* pad_keys() { return st().pad_keys; }
 int make_image(int w, int h) { return add_image(w, h, -1, ""); }
 bool image_alive(int handle) { return image_at(handle) != nullptr; }
@@ -341,6 +348,14 @@ void ToggleFullScreen() {
   st().full_screen = !st().full_screen;
   record(Call{.op = "ToggleFullScreen", .path = {}});
 }
+
+int GetDesktopArea(int* w, int* h) {
+  *w = st().desktop_w;
+  *h = st().desktop_h;
+  return 0;
+}
+
+void SetWindowScale(int choice) { st().window_scale = choice; }
 
 int WindowFocusLost() {
   bool lost = st().focus_lost;

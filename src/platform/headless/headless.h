@@ -50,6 +50,9 @@ void press_key(int code);
 void lose_focus();
 bool sound_paused();
 bool full_screen();
+// The desktop GetDesktopArea reports (1920x1080 until set) and the last SetWindowScale choice (-1: none).
+void set_desktop_area(int w, int h);
+int window_scale_choice();
 const int* pad_keys();  // the 12 key codes last given to SetPadKeys
 
 // An image of the given size that was never loaded from a file.

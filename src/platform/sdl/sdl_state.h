@@ -11,6 +11,7 @@ struct Kit {
   std::string title = "Tavirna";
   bool windowed = false;
   bool resizable = false;
+  int window_scale = 0;  // the player's choice: 0 the largest that fits, else 1..4
   bool closed = false;
   bool focus_lost = false;  // since the game last asked
   int key_press = 0;        // the game's code of the latest key pressed, 0 when taken

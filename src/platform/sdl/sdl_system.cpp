@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/sdl_state.h"
+#include "platform/window_scale.h"
 
 namespace tav {
 namespace sdl {
@@ -41,6 +42,29 @@ SDL_Renderer* create_renderer(SDL_Window* window) {
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
+int display_of_window() {
+  int display = kit().window ? SDL_GetWindowDisplayIndex(kit().window) : 0;
+  return display < 0 ? 0 : display;
+}
+
+// The window for the player's choice on the desktop it is on (before there is a window: the first).
+SDL_Point scaled_window_size() {
+  int w = 0, h = 0;
+  int scale = GetDesktopArea(&w, &h) == 0 ? window_scale_for(kit().window_scale, w, h) : 1;
+  return {picture_width * scale, picture_height * scale};
+}
+
+bool is_full_screen(SDL_Window* w) {
+  return (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void place_window(SDL_Window* w) {
+  SDL_Point size = scaled_window_size();
+  SDL_SetWindowSize(w, size.x, size.y);
+  int display = display_of_window();
+  SDL_SetWindowPosition(w, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+}
+
 }  // namespace
 
 void SetWindowTitle(const char* text) { kit().title = text ? text : ""; }
@@ -66,7 +90,10 @@ int StartKit() {
   Uint32 flags = SDL_WINDOW_SHOWN;
   if (!kit().windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (kit().resizable) flags |= SDL_WINDOW_RESIZABLE;
-  kit().window = SDL_CreateWindow(kit().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480, flags);
+  // Also a game started in full screen gets its window's size, for when it leaves full screen.
+  SDL_Point size = scaled_window_size();
+  kit().window =
+      SDL_CreateWindow(kit().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
   if (!kit().window) {
     SDL_Quit();
     return -1;
@@ -145,15 +172,28 @@ long long NowMicroseconds() {
 void ToggleFullScreen() {
   SDL_Window* w = kit().window;
   if (!w) return;
-  bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  bool full = is_full_screen(w);
   if (SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
   if (full) {
-    // A game started in full screen had no window size of its own yet.
+    // A game started in full screen was not resizable; its window keeps the size it was made with.
     SDL_SetWindowResizable(w, SDL_TRUE);
     int ww = 0, wh = 0;
     SDL_GetWindowSize(w, &ww, &wh);
-    if (ww < 640 || wh < 480) SDL_SetWindowSize(w, 640, 480);
+    if (ww < picture_width || wh < picture_height) place_window(w);
   }
+}
+
+int GetDesktopArea(int* w, int* h) {
+  SDL_Rect area;
+  if (SDL_GetDisplayUsableBounds(display_of_window(), &area) != 0 || area.w <= 0 || area.h <= 0) return -1;
+  *w = area.w;
+  *h = area.h;
+  return 0;
+}
+
+void SetWindowScale(int choice) {
+  kit().window_scale = window_scale_choice_valid(choice) ? choice : window_scale_auto;
+  if (kit().window && !is_full_screen(kit().window)) place_window(kit().window);
 }
 
 int WindowFocusLost() {

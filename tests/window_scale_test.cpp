@@ -1,0 +1,44 @@
+// The window's size: the largest whole multiple of 640x480 that fits the desktop, or the player's
+// choice when there is room for it.
+#include <gtest/gtest.h>
+
+#include "platform/window_scale.h"
+
+namespace tav {
+namespace {
+
+TEST(WindowScale, LargestMultipleThatFitsWithItsFrame) {
+  struct Case {
+    int w, h;  // the desktop's usable area
+    int largest;
+  };
+  const Case cases[] = {
+      {800, 600, 1},     {1024, 768, 1},   {1366, 728, 1},  // a laptop: 960 lines do not fit
+      {1280, 1024, 1},                                       // 1280 wide leaves no room for the frame
+      {1296, 1008, 2},                                       // exactly room for 2x and its frame
+      {1295, 1008, 1},   {1296, 1007, 1},                    // a pixel short either way
+      {1920, 1040, 2},   {1920, 1080, 2},  {2560, 1400, 2},  // 1080p, 1440p with panels
+      {1936, 1488, 3},   {1935, 1488, 2},                    // exactly room for 3x
+      {3840, 2110, 4},   {7680, 4320, 4},                    // 4K with a panel; never past 4x
+      {640, 480, 1},     {320, 200, 1},    {0, 0, 1},        // too small for anything: still 1x
+  };
+  for (const Case& c : cases) EXPECT_EQ(largest_window_scale(c.w, c.h), c.largest) << c.w << "x" << c.h;
+}
+
+TEST(WindowScale, ChoiceIsKeptWhenItFitsElseTheLargestThatDoes) {
+  struct Case {
+    int choice, w, h;
+    int scale;
+  };
+  const Case cases[] = {
+      {window_scale_auto, 1920, 1040, 2}, {window_scale_auto, 800, 600, 1}, {window_scale_auto, 3840, 2110, 4},
+      {1, 3840, 2110, 1},                 {2, 3840, 2110, 2},               {3, 3840, 2110, 3},
+      {3, 1920, 1040, 2},                 {4, 800, 600, 1},                 {1, 800, 600, 1},
+      {-1, 1920, 1040, 2},                {5, 3840, 2110, 4},               {99, 800, 600, 1},  // not a choice: auto
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(window_scale_for(c.choice, c.w, c.h), c.scale) << c.choice << " on " << c.w << "x" << c.h;
+}
+
+}  // namespace
+}  // namespace tav
