@@ -23,6 +23,7 @@
 #include "replay/runner.h"
 #include "services/input.h"
 #include "services/run_state.h"
+#include "shell/theatre.h"
 
 namespace tav::companion {
 namespace {
@@ -153,6 +154,53 @@ void bench_render(long game_frames) {
     std::printf("stage-1 render: %s did not run\n", render_tool_path().c_str());
 }
 
+// The theatre on a whole autopilot game: the scan that takes its checkpoints, their memory, and
+// seeks to places spread over the game, each timed from the key to the world being there.
+constexpr int timed_seeks = 200;
+struct SeekFigures {
+  double scan_seconds = 0, total_ms = 0, worst_ms = 0;
+  long worst_at = 0, length = 0;
+  std::size_t checkpoints = 0, checkpoint_bytes = 0;
+} seek_figures;
+
+void time_seeks(long) {
+  auto t = std::chrono::steady_clock::now();
+  theatre_scan_all();
+  seek_figures.scan_seconds = seconds_since(t);
+  seek_figures.length = theatre_length();
+  seek_figures.checkpoints = theatre_checkpoint_count();
+  seek_figures.checkpoint_bytes = theatre_checkpoint_bytes();
+  std::uint32_t rng = 7;
+  for (int i = 0; i < timed_seeks; ++i) {
+    rng = rng * 1103515245u + 12345u;
+    const long target = static_cast<long>((rng >> 8) % static_cast<std::uint32_t>(seek_figures.length));
+    t = std::chrono::steady_clock::now();
+    theatre_seek(target);
+    const double ms = seconds_since(t) * 1000.0;
+    seek_figures.total_ms += ms;
+    if (ms > seek_figures.worst_ms) seek_figures.worst_ms = ms, seek_figures.worst_at = target;
+  }
+  stage_over = 1;
+  stage = 0;
+}
+
+void bench_theatre() {
+  seed_autopilot(5);
+  GameSummary recorded = play_game(Normal, 1, 6, autopilot_frame);
+  std::printf("recorded whole game for the theatre: %s\n", summary_json(recorded).c_str());
+  headless::set_keyboard(0);
+  headless::set_logging(false);
+  seek_figures = SeekFigures{};
+  theatre_enabled = true;
+  play_game(Replay, 1, 6, time_seeks);
+  theatre_enabled = false;
+  std::printf("theatre checkpoints: %zu (every %ld frames and at each stage start), %.1f MB\n",
+              seek_figures.checkpoints, checkpoint_interval, seek_figures.checkpoint_bytes / 1048576.0);
+  print("theatre scan, whole game", "no-draw", Figure{seek_figures.length, seek_figures.scan_seconds});
+  std::printf("theatre seek, %d places      mean %6.2f ms  worst %6.2f ms (to frame %ld of %ld)\n", timed_seeks,
+              seek_figures.total_ms / timed_seeks, seek_figures.worst_ms, seek_figures.worst_at, seek_figures.length);
+}
+
 }  // namespace
 
 int bench(long frames) {
@@ -167,6 +215,7 @@ int bench(long frames) {
   print("crowd (800 bullets, 60 foes)", "no-draw", time_crowd(frames, false));
   print("crowd (800 bullets, 60 foes)", "draw-log", time_crowd(frames, true));
   for (const StageScene& scene : stage_scenes) bench_stage(scene);
+  bench_theatre();
   return 0;
 }
 
