@@ -21,6 +21,7 @@
 #include "services/key_binding.h"
 #include "shell/pause.h"
 #include "shell/theatre.h"
+#include "shell/training_room.h"
 #include "services/sound.h"
 #include "stage/ground_objects.h"
 #include "stage/stage.h"
@@ -298,6 +299,7 @@ void enter_stage() {
 
 void run_stage_frame() {
   if (theatre_open() && !theatre_before_frame()) return;  // the theatre showed a held picture instead
+  if (training_open() && !training_before_frame()) return;
   if (pause_requested()) {
     run_pause();  // no update runs and no input byte is taken while paused
     if (stage_over) return;
@@ -305,6 +307,7 @@ void run_stage_frame() {
   simulate_stage_frame();
   if (stage_frame_watch.frame_drawn) stage_frame_watch.frame_drawn();
   if (theatre_open()) theatre_frame_drawn();
+  if (training_open()) training_frame_drawn();
   const bool shown = !frame_is_fast_forwarded() && !stage_frame_watch.unshown;
   if ((shown ? end_frame() : end_unshown_frame()) < 0) return;
   handle_frame_end_rules();
@@ -325,10 +328,12 @@ void play_stages() {
     if (!run_stage_introduction()) return;
     reset_stage();
     start_stage_frames();
+    begin_training();
     end_pause_request();
     pausing_allowed = true;
     while (stage_over == 0) run_stage_frame();
     pausing_allowed = false;
+    end_training();
     if (window_closed) death_timer = 1;  // the frame end leaves the ship's part to the stage loop
     end_pause_request();
     end_stage();

@@ -21,12 +21,12 @@ constexpr std::array<ObjectList*, 11> every_list{&player_list, &bosses,  &enemie
 
 // Every global the stage frames read and write, module by module. Not here: what only watches or
 // steers the watching (play mode, latches, requests, the replay bytes themselves, sound), and the
-// persistent progress, which only a normal game changes.
+// persistent progress, which only a normal game changes. fire_latch is here: the dialogue reads it.
 template <typename Visit>
 void visit_simulated_globals(Visit&& v) {
   // run
   v(stage, stage_over, game_result, clear_count, companion_x, companion_y, shock_ring_x, shock_ring_y,
-    shock_ring_radius, nearest_bullet_px, hit_count, difficulty);
+    shock_ring_radius, nearest_bullet_px, hit_count, difficulty, fire_latch);
   // input
   v(input_flags, replay_pos);
   // objects

@@ -14,6 +14,7 @@
 #include "services/input.h"
 #include "services/run_state.h"
 #include "services/sound.h"
+#include "shell/held_picture.h"
 #include "shell/theatre.h"
 
 namespace tav {
@@ -38,7 +39,7 @@ struct View {
   bool half_phase = false;
   bool grab_next = false;
   int strip_timer = 0;
-  int held_picture = -1;
+  HeldPicture held;
   KeyEdge back, on, prev_stage, next_stage, next_boss, half, step_back, step_on;
 };
 View view;
@@ -121,7 +122,7 @@ void draw_timeline(long p) {
 }
 
 void show_held_picture() {
-  if (view.held_picture >= 0) DrawImage(0, 0, view.held_picture, 0);
+  view.held.draw();
   if (view.paused || view.strip_timer > 0) draw_timeline(theatre_position());
   if (end_frame() < 0) return;
   if (IsKeyDown(key_escape) || IsKeyDown(key_space) || window_closed) {
@@ -170,8 +171,7 @@ bool theatre_view_before_frame() {
 
 void theatre_view_frame_drawn() {
   if (view.grab_next) {
-    if (view.held_picture >= 0) DeleteHandle(view.held_picture);
-    view.held_picture = GrabScreen();
+    view.held.grab();
     view.grab_next = false;
   }
   if (view.paused || view.strip_timer > 0) draw_timeline(theatre_position() + 1);
@@ -179,7 +179,7 @@ void theatre_view_frame_drawn() {
 }
 
 void close_theatre_view() {
-  if (view.held_picture >= 0) DeleteHandle(view.held_picture);
+  view.held.release();
   view = View{};
 }
 
