@@ -15,6 +15,7 @@
 #include "services/run_state.h"
 #include "services/sound.h"
 #include "shell/held_picture.h"
+#include "shell/key_edge.h"
 #include "shell/theatre.h"
 
 namespace tav {
@@ -23,15 +24,6 @@ namespace {
 constexpr int strip_frames_after_seek = 120;
 constexpr long stage_start_grace = 120;  // within two seconds of a stage start, "previous" means the one before
 constexpr long rewind_per_frame = 2;
-
-struct KeyEdge {
-  bool held = false;
-  bool pressed(bool now) {
-    const bool edge = now && !held;
-    held = now;
-    return edge;
-  }
-};
 
 struct View {
   bool paused = false;

@@ -6,21 +6,13 @@
 #include "services/run_state.h"
 #include "services/sound.h"
 #include "shell/held_picture.h"
+#include "shell/key_edge.h"
 #include "shell/snapshot.h"
 
 namespace tav {
 namespace {
 
 constexpr int hint_frames = 300;
-
-struct KeyEdge {
-  bool held = false;
-  bool pressed(bool now) {
-    const bool edge = now && !held;
-    held = now;
-    return edge;
-  }
-};
 
 struct Room {
   bool open = false;
