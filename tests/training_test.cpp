@@ -134,5 +134,37 @@ TEST_F(TrainingSections, RetryGoesBackToTheSectionStartExactly) {
   EXPECT_EQ(seen.after_retry_hash, fresh);
 }
 
+// Outside practice the training keys do nothing: a normal game with R and the aids' keys pressed
+// plays exactly as one without.
+struct KeysRun {
+  bool press = false;
+  std::uint64_t hash_at_300 = 0;
+} keys_run;
+
+void press_training_keys(long frame) {
+  if (keys_run.press) {
+    const bool down = frame >= 100 && frame < 110;
+    for (int key : {key_r, key_1, key_2, key_3}) headless::set_key(key, down);
+  }
+  if (frame == 300) {
+    keys_run.hash_at_300 = hash_game_state();
+    stage_over = 1;
+    stage = 0;
+  }
+}
+
+TEST_F(TrainingSections, KeysDoNothingOutsidePractice) {
+  training = TrainingChoice{.section = section_boss, .hit_box = true, .inputs = true, .slow = true};
+  keys_run = KeysRun{};
+  companion::play_game(Normal, 1, 1, press_training_keys);
+  const std::uint64_t plain = keys_run.hash_at_300;
+  const long flips_plain = headless::flip_count();
+  keys_run = KeysRun{.press = true};
+  companion::play_game(Normal, 1, 1, press_training_keys);
+  EXPECT_NE(plain, 0u);
+  EXPECT_EQ(keys_run.hash_at_300, plain);
+  EXPECT_EQ(headless::flip_count(), 2 * flips_plain) << "no frame was held for half speed";
+}
+
 }  // namespace
 }  // namespace tav
