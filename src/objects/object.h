@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace tav {
 
@@ -129,6 +130,25 @@ GameObject* unlink_object(ObjectList& list, GameObject& object);
 int list_length(const ObjectList& list);
 // Records currently allocated across all lists (a leak shows as a count that never returns to 0).
 int live_object_count();
+
+// The pool exactly as it stands: which slots hold which records (links included, so list order
+// and parent links come back as they were), every slot's generation and the free list's order.
+// Restoring one makes the allocator hand out the same records in the same order again; the lists'
+// heads and masters are saved by whoever saves the lists (they are plain globals).
+struct PoolSnapshot {
+  struct LiveRecord {
+    std::uint32_t slot;
+    GameObject record;
+  };
+  std::size_t blocks_used = 0;
+  int in_use = 0;
+  std::vector<LiveRecord> live;
+  std::vector<std::uint32_t> generations;
+  std::vector<std::uint32_t> free_slots;
+  std::size_t bytes() const;  // memory held
+};
+PoolSnapshot save_pool();
+void restore_pool(const PoolSnapshot& snap);
 
 // ---- parent links -----------------------------------------------------------------------------
 

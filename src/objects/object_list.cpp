@@ -47,6 +47,9 @@ constexpr std::size_t game_bytes = offsetof(GameObject, generation);
 
 struct RecordPool {
   std::vector<std::unique_ptr<RecordBlock>> blocks;
+  // Blocks handed out so far. A restored snapshot may lower it; the blocks above stay allocated
+  // (records of later snapshots point into them) and are handed out again, fresh, in order.
+  std::size_t blocks_used = 0;
   std::vector<GameObject*> free_records;  // last in, first out: reuse order is deterministic
   int in_use = 0;
 };
@@ -57,7 +60,10 @@ RecordPool& pool() {
 }
 
 void add_block(RecordPool& records) {
-  auto& block = records.blocks.emplace_back(std::make_unique<RecordBlock>());
+  if (records.blocks_used == records.blocks.size()) records.blocks.emplace_back(std::make_unique<RecordBlock>());
+  auto& block = records.blocks[records.blocks_used++];
+  ASAN_UNPOISON_MEMORY_REGION(block.get(), sizeof(RecordBlock));
+  *block = RecordBlock{};
   for (int i = records_per_block - 1; i >= 0; --i) {
     GameObject& record = (*block)[i];
     ASAN_POISON_MEMORY_REGION(&record, game_bytes);
@@ -84,7 +90,67 @@ void free_record(GameObject& record) {
   records.in_use -= 1;
 }
 
+GameObject& record_at(const RecordPool& records, std::size_t slot) {
+  return (*records.blocks[slot / records_per_block])[slot % records_per_block];
+}
+
+std::size_t slot_of(const RecordPool& records, const GameObject* record) {
+  for (std::size_t b = 0; b < records.blocks_used; ++b) {
+    const GameObject* first = records.blocks[b]->data();
+    if (record >= first && record < first + records_per_block)
+      return b * records_per_block + static_cast<std::size_t>(record - first);
+  }
+  std::abort();  // a free record outside the pool: the pool's own bookkeeping is broken
+}
+
 }  // namespace
+
+PoolSnapshot save_pool() {
+  const RecordPool& records = pool();
+  PoolSnapshot snap;
+  const std::size_t slots = records.blocks_used * records_per_block;
+  snap.blocks_used = records.blocks_used;
+  snap.in_use = records.in_use;
+  snap.free_slots.reserve(records.free_records.size());
+  std::vector<bool> free(slots, false);
+  for (const GameObject* record : records.free_records) {
+    const std::size_t slot = slot_of(records, record);
+    snap.free_slots.push_back(static_cast<std::uint32_t>(slot));
+    free[slot] = true;
+  }
+  snap.generations.reserve(slots);
+  for (std::size_t slot = 0; slot < slots; ++slot) {
+    const GameObject& record = record_at(records, slot);
+    snap.generations.push_back(record.generation);
+    if (!free[slot]) snap.live.push_back({static_cast<std::uint32_t>(slot), record});
+  }
+  return snap;
+}
+
+void restore_pool(const PoolSnapshot& snap) {
+  RecordPool& records = pool();
+  while (records.blocks_used < snap.blocks_used) add_block(records);
+  records.blocks_used = snap.blocks_used;
+  const std::size_t slots = snap.blocks_used * records_per_block;
+  for (std::size_t slot = 0; slot < slots; ++slot) {
+    GameObject& record = record_at(records, slot);
+    ASAN_POISON_MEMORY_REGION(&record, game_bytes);
+    record.generation = snap.generations[slot];
+  }
+  for (const auto& [slot, saved] : snap.live) {
+    GameObject& record = record_at(records, slot);
+    ASAN_UNPOISON_MEMORY_REGION(&record, game_bytes);
+    record = saved;
+  }
+  records.free_records.clear();
+  for (std::uint32_t slot : snap.free_slots) records.free_records.push_back(&record_at(records, slot));
+  records.in_use = snap.in_use;
+}
+
+std::size_t PoolSnapshot::bytes() const {
+  return sizeof(*this) + live.size() * sizeof(live[0]) + generations.size() * sizeof(std::uint32_t) +
+         free_slots.size() * sizeof(std::uint32_t);
+}
 
 void init_object(GameObject& object) {
   const std::uint32_t generation = object.generation;

@@ -19,6 +19,7 @@
 #include "scenes/scene_pictures.h"
 #include "scenes/scenes.h"
 #include "scenes/title_cuts.h"
+#include "scenes/training.h"
 #include "persist/settings_files.h"
 #include "services/glyph_text.h"
 #include "services/input.h"
@@ -205,6 +206,7 @@ void update_level_page(const MenuPresses& p) {
         // A stage picked on a harder level may lie past this level's limit.
         practice_stage = static_cast<std::int16_t>(std::min<int>(practice_stage, practice_limit[difficulty] - 1));
         title.page = page_practice;
+        reset_training_menu();
         break;
       default:
         title.leave = true;
@@ -218,7 +220,14 @@ void update_level_page(const MenuPresses& p) {
 
 void update_practice_page(const MenuPresses& p) {
   int limit = std::max(1, practice_limit[difficulty]);
-  if (p.left || p.right) {
+  if (p.up || p.down) {  // the training room's rows below the stage
+    training_move_row(p.up ? -1 : 1);
+    play_effect(sound_cursor);
+  }
+  if ((p.left || p.right) && training_row() > 0) {
+    training_change_row(p.left ? -1 : 1);
+    play_effect(sound_cursor);
+  } else if (p.left || p.right) {
     int next = practice_stage + (p.left ? -1 : 1);
     if (next < 0) next = limit - 1;
     if (next > limit - 1) next = 0;
@@ -504,7 +513,8 @@ void draw_inner_page() {
     case page_practice:
       draw_text(172, 176, "STAGE");
       draw_practice_stage_number(practice_stage + 1);
-      draw_text(156, 176, ">");
+      if (training_row() == 0) draw_text(156, 176, ">");
+      draw_training_rows(practice_stage + 1);
       break;
     case page_replay: {
       const int n = static_cast<int>(replay_list.size());

@@ -138,7 +138,10 @@ void load_sound_effects() {
   }
 }
 
+bool sound_quiet = false;
+
 void play_effect(int index) {
+  if (sound_quiet) return;
   if (index < 0 || index >= sound_count || sound_cooldown[index] > 0) return;
   PlaySound(sound_handle[index], play_once, 1);
   sound_cooldown[index] = sound_cooldown_len[index];
@@ -171,6 +174,7 @@ void select_music_set(int set) {
 }
 
 void play_music_slot(int slot) {
+  if (sound_quiet) return;
   if (slot == -1) {
     if (slot_is_playing(music_playing)) StopSound(music_slot[music_playing]);
     music_playing = -1;

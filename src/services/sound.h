@@ -32,6 +32,9 @@ extern int effect_volume;
 int volume_level(int level, int setting);  // a sound's level under a volume setting
 void apply_volumes();                      // to every loaded effect and music track, at once
 
+// While set, nothing starts or changes sound: frames run unseen (a seek in a replay) stay silent.
+extern bool sound_quiet;
+
 void set_sound_cooldowns();
 void load_sound_effects();
 void play_effect(int index);

@@ -20,6 +20,8 @@
 #include "services/input.h"
 #include "services/key_binding.h"
 #include "shell/pause.h"
+#include "shell/theatre.h"
+#include "shell/training_room.h"
 #include "services/sound.h"
 #include "stage/ground_objects.h"
 #include "stage/stage.h"
@@ -37,6 +39,8 @@ constexpr int companion_start_y = 245760;
 
 bool leave_requested() { return IsKeyDown(key_escape) || window_closed || escape_request; }
 
+}  // namespace
+
 // Every list but the ship's, in the order the stage start and end both use.
 void clear_stage_lists() {
   clear_list(bosses);
@@ -51,6 +55,8 @@ void clear_stage_lists() {
   clear_list(bombs);
   clear_list(ground_objects);
 }
+
+namespace {
 
 void move_companion() {
   const GameObject& ship = player_list.master;
@@ -158,8 +164,7 @@ bool handle_frame_end_rules() {
       playback_latch = 0;
     }
   }
-  if (clear_count > 240) invulnerable_timer = 10;
-  if (clear_count > clear_sequence_frames) handle_stage_cleared();
+  apply_clear_rules();
   return true;
 }
 
@@ -250,6 +255,10 @@ void start_stage_frames() {
   setup_stage_images(stage);
   select_music_set(stage);
   play_music_slot(0);
+  start_stage_simulation();
+}
+
+void start_stage_simulation() {
   seed_random(1);
   boss_time = boss_time_total = 100000;
   counted_enemies = 0;
@@ -262,11 +271,12 @@ void start_stage_frames() {
   reset_player_for_stage();
 }
 
-void run_stage_frame() {
-  if (pause_requested()) {
-    run_pause();  // no update runs and no input byte is taken while paused
-    if (stage_over) return;
-  }
+void apply_clear_rules() {
+  if (clear_count > 240) invulnerable_timer = 10;
+  if (clear_count > clear_sequence_frames) handle_stage_cleared();
+}
+
+void simulate_stage_frame() {
   nearest_bullet_px = 640;
   if (clear_count <= 250) {
     if (warp_timer > 0)
@@ -275,10 +285,33 @@ void run_stage_frame() {
       run_world_updates();
   }
   if (stage >= 1) draw_stage();
+}
+
+void enter_stage() {
+  escape_request = 0;
+  skip_request = 0;
+  reset_dialogue_flags();
+  fire_latch = 1;
+  playback_latch = 1;  // the press that chose a replay is usually still held
+  stage_frame = 0;
+  stage_over = 0;
+}
+
+void run_stage_frame() {
+  if (theatre_open() && !theatre_before_frame()) return;  // the theatre showed a held picture instead
+  if (training_open() && !training_before_frame()) return;
+  if (pause_requested()) {
+    run_pause();  // no update runs and no input byte is taken while paused
+    if (stage_over) return;
+  }
+  simulate_stage_frame();
   if (stage_frame_watch.frame_drawn) stage_frame_watch.frame_drawn();
+  if (theatre_open()) theatre_frame_drawn();
+  if (training_open()) training_frame_drawn();
   const bool shown = !frame_is_fast_forwarded() && !stage_frame_watch.unshown;
   if ((shown ? end_frame() : end_unshown_frame()) < 0) return;
   handle_frame_end_rules();
+  if (theatre_open()) theatre_frame_done();
   if (stage_frame_watch.frame_done) stage_frame_watch.frame_done();
 }
 
@@ -287,27 +320,33 @@ void end_stage() {
   run_roulette();
 }
 
-void run_stage_loop() {
+namespace {
+
+void play_stages() {
   while (stage > 0) {
-    escape_request = 0;
-    skip_request = 0;
-    reset_dialogue_flags();
-    fire_latch = 1;
-    playback_latch = 1;  // the press that chose a replay is usually still held
-    stage_frame = 0;
-    stage_over = 0;
+    enter_stage();
     if (!run_stage_introduction()) return;
     reset_stage();
     start_stage_frames();
+    begin_training();
     end_pause_request();
     pausing_allowed = true;
     while (stage_over == 0) run_stage_frame();
     pausing_allowed = false;
+    end_training();
     if (window_closed) death_timer = 1;  // the frame end leaves the ship's part to the stage loop
     end_pause_request();
     end_stage();
     if (window_closed || escape_request) return;
   }
+}
+
+}  // namespace
+
+void run_stage_loop() {
+  open_theatre();
+  play_stages();
+  close_theatre();
 }
 
 void save_progress() {
@@ -327,6 +366,7 @@ bool start_up() {
     SetWindowed(1);
     SetWindowResizable(1, 1);
   }
+  theatre_enabled = true;  // replays and the demo are watched in the theatre
   SetKitLogFile(0);
   // The settings come first: the window opens at the size the player chose.
   read_settings();

@@ -19,6 +19,11 @@ inline constexpr int clear_sequence_frames = 450;
 void reset_run();                 // per-run reset before the first stage of a game
 void reset_stage();               // per-stage reset (lists emptied, counters zeroed)
 void start_stage_frames();        // stage setup, music, seeding and the stage-start values
+void start_stage_simulation();    // start_stage_frames without pictures and music: seeding and the values
+void enter_stage();               // the stage loop's first values for each stage, before its introduction
+void clear_stage_lists();         // every list but the ship's, in the stage start's order
+void simulate_stage_frame();      // one frame's updates in their fixed order and the drawing's share of the flow
+void apply_clear_rules();         // the clear sequence's end rules: invulnerability, then the next stage
 void run_stage_frame();           // one frame: updates in their fixed order, drawing, frame end, end-of-stage rules
 void end_stage();                 // lists emptied after a stage, the roulette
 void run_stage_loop();            // every stage of a game, while stage > 0

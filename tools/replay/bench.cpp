@@ -23,6 +23,7 @@
 #include "replay/runner.h"
 #include "services/input.h"
 #include "services/run_state.h"
+#include "shell/theatre.h"
 
 namespace tav::companion {
 namespace {
@@ -85,6 +86,70 @@ void print(const char* scene, const char* mode, Figure f) {
               f.seconds > 0 ? f.frames / f.seconds : 0.0);
 }
 
+// The theatre: the scan that takes a replay's checkpoints, their memory, and seeks to places
+// spread over the game, each timed from the key to the world being there.
+constexpr int timed_seeks = 200;
+struct SeekFigures {
+  double scan_seconds = 0, total_ms = 0, worst_ms = 0;
+  long worst_at = 0, length = 0;
+  std::size_t checkpoints = 0, checkpoint_bytes = 0;
+} seek_figures;
+
+void time_seeks(long) {
+  auto t = std::chrono::steady_clock::now();
+  theatre_scan_all();
+  seek_figures.scan_seconds = seconds_since(t);
+  seek_figures.length = theatre_length();
+  seek_figures.checkpoints = theatre_checkpoint_count();
+  seek_figures.checkpoint_bytes = theatre_checkpoint_bytes();
+  std::uint32_t rng = 7;
+  for (int i = 0; i < timed_seeks; ++i) {
+    rng = rng * 1103515245u + 12345u;
+    const long target = static_cast<long>((rng >> 8) % static_cast<std::uint32_t>(seek_figures.length));
+    t = std::chrono::steady_clock::now();
+    theatre_seek(target);
+    const double ms = seconds_since(t) * 1000.0;
+    seek_figures.total_ms += ms;
+    if (ms > seek_figures.worst_ms) seek_figures.worst_ms = ms, seek_figures.worst_at = target;
+  }
+  stage_over = 1;
+  stage = 0;
+}
+
+// Totals over every stage's recording: what a whole game of those stages costs.
+struct TheatreTotals {
+  long frames = 0;
+  std::size_t checkpoints = 0, bytes = 0;
+  double worst_ms = 0;
+} theatre_totals;
+
+// The replay in replay_buffer watched in the theatre: scanned whole, then seeks spread over it.
+void theatre_figures(const char* label, int difficulty, int last_stage, int only_stage) {
+  headless::set_logging(false);
+  seek_figures = SeekFigures{};
+  theatre_enabled = true;
+  play_game(Replay, difficulty, last_stage, time_seeks, nullptr, only_stage);
+  theatre_enabled = false;
+  char scene[64];
+  std::snprintf(scene, sizeof scene, "%s theatre scan", label);
+  print(scene, "no-draw", Figure{seek_figures.length, seek_figures.scan_seconds});
+  std::printf("%s theatre: %zu checkpoints %.2f MB; %d seeks mean %.2f ms worst %.2f ms (to frame %ld of %ld)\n",
+              label, seek_figures.checkpoints, seek_figures.checkpoint_bytes / 1048576.0, timed_seeks,
+              seek_figures.total_ms / timed_seeks, seek_figures.worst_ms, seek_figures.worst_at, seek_figures.length);
+  if (only_stage == 0) return;
+  theatre_totals.frames += seek_figures.length;
+  theatre_totals.checkpoints += seek_figures.checkpoints;
+  theatre_totals.bytes += seek_figures.checkpoint_bytes;
+  theatre_totals.worst_ms = std::max(theatre_totals.worst_ms, seek_figures.worst_ms);
+}
+
+void print_theatre_totals() {
+  std::printf("theatre over stages 1-6 played alone (a whole game's worth): %ld frames, %zu checkpoints, %.1f MB "
+              "(every %ld frames and at each stage start), worst seek %.2f ms\n",
+              theatre_totals.frames, theatre_totals.checkpoints, theatre_totals.bytes / 1048576.0, checkpoint_interval,
+              theatre_totals.worst_ms);
+}
+
 // Stages played alone, each recorded first by the autopilot on a seed that clears it.
 struct StageScene {
   int stage, difficulty;
@@ -108,6 +173,7 @@ void bench_stage(const StageScene& scene) {
   std::snprintf(label, sizeof label, "stage-%d replay", scene.stage);
   print(label, "no-draw", time_replay(false, scene.difficulty, scene.stage, scene.stage));
   print(label, "draw-log", time_replay(true, scene.difficulty, scene.stage, scene.stage));
+  theatre_figures(label, scene.difficulty, scene.stage, scene.stage);
 }
 
 constexpr long render_pictures = 20;
@@ -163,10 +229,17 @@ int bench(long frames) {
   headless::set_keyboard(0);
   print("stage-1 replay", "no-draw", time_replay(false, 1, 1, 0));
   print("stage-1 replay", "draw-log", time_replay(true, 1, 1, 0));
+  theatre_figures("stage-1 game", 1, 1, 0);
   bench_render(recorded.stage_frames);
   print("crowd (800 bullets, 60 foes)", "no-draw", time_crowd(frames, false));
   print("crowd (800 bullets, 60 foes)", "draw-log", time_crowd(frames, true));
+  theatre_totals = TheatreTotals{};
+  seed_autopilot(5);
+  play_game(Normal, 1, 1, autopilot_frame, nullptr, 1);  // stage 1 alone, for the totals below
+  headless::set_keyboard(0);
+  theatre_figures("stage-1", 1, 1, 1);
   for (const StageScene& scene : stage_scenes) bench_stage(scene);
+  print_theatre_totals();
   return 0;
 }
 
