@@ -135,7 +135,9 @@ TEST_F(Weapons, LaserRunsSevenPairsInA42FrameCycle) {
     const int before = shots_of_kind(8);
     play(1, input_button1);
     if (shots_of_kind(8) > before) pair_frames.push_back(f);
-    if (f == 39) EXPECT_EQ(laser_step[1], 0) << "back to idle after 14 steps";
+    if (f == 39) {
+      EXPECT_EQ(laser_step[1], 0) << "back to idle after 14 steps";
+    }
   }
   EXPECT_EQ(pair_frames, (std::vector<int>{0, 3, 6, 9, 12, 15, 18}));
   for (int k = 0; k < 7; ++k) {
@@ -151,7 +153,9 @@ TEST_F(Weapons, LaserCycleCompletesAfterRelease) {
   play(1, input_button1);
   for (int f = 1; f < 40; ++f) {
     play(1, 0);  // fire_hold runs out after 7 frames; the steps go on silently
-    if (f == 38) EXPECT_EQ(laser_step[1], 14);
+    if (f == 38) {
+      EXPECT_EQ(laser_step[1], 14);
+    }
   }
   EXPECT_EQ(laser_step[1], 0);
   EXPECT_EQ(shots_of_kind(8), 6) << "pairs at 0, 3 and 6 while the tail of fire_hold lasts";

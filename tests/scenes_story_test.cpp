@@ -113,7 +113,9 @@ TEST_F(Story, PagesRunOnTheirTimerWithWipesAndHiddenTexts) {
       EXPECT_EQ(bar_width(first + 17), 0);
       EXPECT_EQ(bar_width(last - 15), 0);
       EXPECT_EQ(bar_width(last - 14), closes ? 1 : 0);
-      if (last + 1 < static_cast<int>(frames.size())) EXPECT_EQ(bar_width(last + 1), closes ? 16 : 0);
+      if (last + 1 < static_cast<int>(frames.size())) {
+        EXPECT_EQ(bar_width(last + 1), closes ? 16 : 0);
+      }
       // the frame goes over the panel, the panel sits in its window
       if (p.panel != story::no_panel) {
         EXPECT_TRUE(shows(first + 20, scene_sheets[scene][0].file, panel_x, panel_y));
