@@ -87,9 +87,8 @@ bool handle_seek_keys(long p) {
 
 void draw_timeline(long p) {
   constexpr int left = 20, right = 620, top = 360;
-  SetBlendMode(blend_alpha, 200);
+  // Opaque, so the demo's captions and the field's labels never show through the strip's words.
   DrawRectangle(0, top, 640, 480, MakeColour(8, 12, 28), 1);
-  SetBlendMode(blend_none, 0);
   const long length = std::max(1L, theatre_length());
   auto x_of = [&](long at) { return left + static_cast<int>((right - left) * std::min(at, length) / length); };
   const int bar_y = top + 10;
