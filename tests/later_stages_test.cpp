@@ -97,7 +97,7 @@ TEST_F(LaterStages, OnlyTheKindsWhoseRowsSaySoTakeTheBigDeath) {
     e->state = 3;
     e->state_time = 0;
     const int x = e->x, y = e->y;
-    for (int i = 0; i < 4 && e->state != 0; ++i) update_enemies();
+    for (int i = 0; i < 4; ++i) update_enemies();  // both deaths end within three frames; `e` is freed then
     EXPECT_EQ(corner_effects(x, y, c.corner_px), c.corner_effects);
   }
 }
