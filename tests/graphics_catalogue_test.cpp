@@ -15,7 +15,8 @@
 
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "scenes/stage_cuts.h"
+#include "stage/stage_profile.h"
+#include "stages/stage1/cuts.h"
 #include "services/graphics.h"
 
 namespace tav {
@@ -109,7 +110,7 @@ TEST(GraphicsCutTables, EveryCutNamesASlotOfItsTableAndNoSlotIsCutTwice) {
 }
 
 TEST(GraphicsCutTables, AWholePictureIsNeverAlsoCut) {
-  std::vector<ImageCut> all = all_cuts_of(start_up_cuts, stage1_cuts);
+  std::vector<ImageCut> all = all_cuts_of(start_up_cuts, stage_cuts(1));
   for (const ImageCut& whole : all) {
     if (!whole.whole) continue;
     for (const ImageCut& c : all) {
@@ -156,7 +157,7 @@ TEST(GraphicsCutTables, StageOneGivesEveryStageKindAndBossPartItsImages) {
   };
   for (const Need& need : needs)
     for (int frame : need.frames) {
-      bool found = std::ranges::any_of(stage1_cuts, [&](const ImageCut& c) {
+      bool found = std::ranges::any_of(stage_cuts(1), [&](const ImageCut& c) {
         return c.table == need.table && c.index == need.index && c.frame == frame;
       });
       EXPECT_TRUE(found) << "table " << static_cast<int>(need.table) << " index " << need.index << " frame " << frame;
@@ -222,15 +223,15 @@ TEST_F(GraphicsCatalogue, ReleaseEmptiesEveryTableAndFreesThePictures) {
 }
 
 TEST_F(GraphicsCatalogue, StageCutsLoadIntoTheStageTablesAndClearAgain) {
-  write_sheets(stage1_cuts);
+  write_sheets(stage_cuts(1));
   std::vector<int> sheets;
-  load_cut_list(stage1_cuts, sheets);
+  load_cut_list(stage_cuts(1), sheets);
   EXPECT_EQ(sheets.size(), 10u);  // the ten files stage 1 loads
-  for (const ImageCut& c : stage1_cuts) EXPECT_GE(image_at(c.table, c.index, c.frame), 0) << c.file;
+  for (const ImageCut& c : stage_cuts(1)) EXPECT_GE(image_at(c.table, c.index, c.frame), 0) << c.file;
   EXPECT_GE(image_at(ImageTable::background_strip, 15), 0);
   EXPECT_GE(label_images[108], 0);
-  clear_cut_slots(stage1_cuts);
-  for (const ImageCut& c : stage1_cuts) EXPECT_EQ(image_at(c.table, c.index, c.frame), no_image);
+  clear_cut_slots(stage_cuts(1));
+  for (const ImageCut& c : stage_cuts(1)) EXPECT_EQ(image_at(c.table, c.index, c.frame), no_image);
 }
 
 TEST(GraphicsCutTables, OutOfRangeLookupsGiveNoImage) {

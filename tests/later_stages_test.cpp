@@ -20,6 +20,7 @@
 #include "stage/enemy_kinds.h"
 #include "stage/ground_objects.h"
 #include "stage/stage.h"
+#include "stage/stage_profile.h"
 #include "stage_fixture.h"
 #include "stages/stage5/barge.h"
 
@@ -64,10 +65,7 @@ class LaterStages : public StageFixture {
   }
 
   static void run_boss_kind(int kind, GameObject& o) {
-    const BossKind k = stage == 2   ? stage2_boss_kind(kind)
-                       : stage == 3 ? stage3_boss_kind(kind)
-                       : stage == 5 ? stage5_boss_kind(kind)
-                                    : stage6_boss_kind(kind);
+    const BossKind k = stage_profile(stage).boss_kind(kind);
     ASSERT_NE(k.behaviour, nullptr);
     k.behaviour(o);
   }
@@ -113,7 +111,7 @@ TEST_F(LaterStages, EnemyBoxesAreFullSizesAndMarginsAsTheirRowsGive) {
     EXPECT_EQ(e->box_w[0], c.half_w) << c.kind;
     EXPECT_EQ(e->box_h[0], c.half_h) << c.kind;
   }
-  EXPECT_EQ(stage6_enemy_kind(23).margin_px, 120) << "the ring turret";
+  EXPECT_EQ(stage_profile(6).enemy_kind(23).margin_px, 120) << "the ring turret";
 }
 
 TEST_F(LaterStages, CloudRidersKeepRidingWhileTheyDie) {

@@ -10,7 +10,7 @@
 
 #include "platform/headless/headless.h"
 #include "scenes/scenes.h"
-#include "scenes/stage_cuts.h"
+#include "stage/stage_profile.h"
 #include "scenes/stage_setup.h"
 #include "services/graphics.h"
 #include "test_dirs.h"
@@ -66,7 +66,7 @@ TEST_F(StageSetupTest, Stage1FillsEverySlotItsSheetsCut) {
   write_sheets();
   setup_stage_images(1);
   EXPECT_EQ(loaded_stage, 1);
-  for (const ImageCut& cut : stage1_cuts) {
+  for (const ImageCut& cut : stage_cuts(1)) {
     EXPECT_TRUE(headless::image_alive(slot(cut))) << cut.file << " " << static_cast<int>(cut.table) << " "
                                                   << cut.index << "/" << cut.frame;
     EXPECT_EQ(headless::handle_path(slot(cut)), cut.file);
@@ -79,10 +79,10 @@ TEST_F(StageSetupTest, SameStageTwiceLoadsNothing) {
   write_sheets();
   setup_stage_images(1);
   std::vector<int> before;
-  for (const ImageCut& cut : stage1_cuts) before.push_back(slot(cut));
+  for (const ImageCut& cut : stage_cuts(1)) before.push_back(slot(cut));
   setup_stage_images(1);
   std::vector<int> after;
-  for (const ImageCut& cut : stage1_cuts) after.push_back(slot(cut));
+  for (const ImageCut& cut : stage_cuts(1)) after.push_back(slot(cut));
   EXPECT_EQ(before, after);
   for (int handle : after) EXPECT_TRUE(headless::image_alive(handle));
 }
@@ -92,10 +92,10 @@ TEST_F(StageSetupTest, StageZeroAfterAStageKeepsOnlyTheScenery) {
   enemy_images[1][0] = headless::make_image(77, 77);  // a start-up picture stage setup must not touch
   setup_stage_images(1);
   std::vector<int> stage1_handles;
-  for (const ImageCut& cut : stage1_cuts) stage1_handles.push_back(slot(cut));
+  for (const ImageCut& cut : stage_cuts(1)) stage1_handles.push_back(slot(cut));
   setup_stage_images(0);
   EXPECT_EQ(loaded_stage, 0);
-  for (const ImageCut& cut : stage1_cuts)
+  for (const ImageCut& cut : stage_cuts(1))
     if (!(cut.table == ImageTable::label && cut.index >= 101)) {
       EXPECT_EQ(slot(cut), no_image) << static_cast<int>(cut.table) << " " << cut.index << "/" << cut.frame;
     }
@@ -119,7 +119,7 @@ TEST_F(StageSetupTest, TheNextStageReleasesThePreviousOnesPictures) {
 TEST_F(StageSetupTest, MissingSheetsLeaveEmptySlotsAndTheStageRuns) {
   setup_stage_images(1);  // no data folder at all
   EXPECT_EQ(loaded_stage, 1);
-  for (const ImageCut& cut : stage1_cuts) EXPECT_EQ(slot(cut), no_image);
+  for (const ImageCut& cut : stage_cuts(1)) EXPECT_EQ(slot(cut), no_image);
   dir_.write("data/kaiwa1.bmp", "BM truncated");
   setup_stage_images(0);
   setup_stage_images(1);

@@ -18,6 +18,7 @@
 #include "services/input.h"
 #include "shell/shell.h"
 #include "stage/stage.h"
+#include "stage/stage_profile.h"
 #include "stages/stage2/mid_boss.h"
 
 namespace tav {
@@ -59,8 +60,8 @@ void watch_frame(long frame) {
     note(watch.stage2_first, true, frame);
     note(watch.halves_seen, boss_of_kind(21) && boss_of_kind(22), frame);
     note(watch.halves_gone, watch.halves_seen >= 0 && !boss_of_kind(21) && !boss_of_kind(22), frame);
-    if (watch.jump_seen < 0 && scroll_distance >= stage2::resume_distance) watch.distance_at_jump = scroll_distance;
-    note(watch.jump_seen, scroll_distance >= stage2::resume_distance, frame);
+    if (watch.jump_seen < 0 && scroll_distance >= stage_profile(2).second_half_distance) watch.distance_at_jump = scroll_distance;
+    note(watch.jump_seen, scroll_distance >= stage_profile(2).second_half_distance, frame);
     // The first entry after the jump hands out lasers (item 8).
     if (watch.row_20045_seen < 0 && item_carrier_with(8)) watch.distance_at_20045 = scroll_distance;
     note(watch.row_20045_seen, item_carrier_with(8), frame);
@@ -94,8 +95,8 @@ class Stage2Run : public ::testing::Test {
     EXPECT_GE(watch.halves_seen, watch.stage2_first) << "the twin craft appear";
     EXPECT_GT(watch.halves_gone, watch.halves_seen) << "and both are destroyed";
     EXPECT_GE(watch.jump_seen, watch.halves_seen) << "their end jumps the timeline";
-    EXPECT_GE(watch.distance_at_jump, stage2::resume_distance);
-    EXPECT_LE(watch.distance_at_jump, stage2::resume_distance + 2);
+    EXPECT_GE(watch.distance_at_jump, stage_profile(2).second_half_distance);
+    EXPECT_LE(watch.distance_at_jump, stage_profile(2).second_half_distance + 2);
     EXPECT_GT(watch.row_20045_seen, watch.jump_seen) << "the second half starts";
     EXPECT_EQ(watch.distance_at_20045, 20045 * 12 - 480) << "180 pixels after the jump";
     EXPECT_GT(watch.dialogue_started, watch.row_20045_seen) << "Marshal Ferrox speaks";

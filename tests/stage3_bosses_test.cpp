@@ -11,6 +11,7 @@
 #include "player/player.h"
 #include "shell/shell.h"
 #include "stage/stage.h"
+#include "stage/stage_profile.h"
 #include "stages/stage3/boss_parts.h"
 
 namespace tav {
@@ -122,7 +123,7 @@ TEST_F(StageThreeBosses, DestroyingTheMidBossJumpsToTheSecondHalf) {
   destroy_boss_part(*core);
   for (int f = 0; f < 400 && bosses.first; ++f) update_bosses();
   EXPECT_EQ(bosses.first, nullptr) << "every part and the controller are gone";
-  EXPECT_EQ(scroll_distance, stage3::mid_boss_jump_distance);
+  EXPECT_EQ(scroll_distance, stage_profile(3).second_half_distance);
   EXPECT_EQ(boss_phase, 10);
   EXPECT_EQ(boss_time, 100000);
 }

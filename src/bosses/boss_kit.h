@@ -19,14 +19,6 @@ struct BossKind {
   GaugeFeed gauge = gauge_none;
 };
 
-// One lookup per stage; each stage's bosses live in their own file.
-BossKind stage1_boss_kind(int kind);
-BossKind stage2_boss_kind(int kind);
-BossKind stage3_boss_kind(int kind);
-BossKind stage4_boss_kind(int kind);
-BossKind stage5_boss_kind(int kind);
-BossKind stage6_boss_kind(int kind);
-
 inline constexpr int px = 1024;
 
 // The ship, for aiming and shadowing.

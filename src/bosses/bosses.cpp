@@ -13,6 +13,7 @@
 #include "services/run_state.h"
 #include "services/sound.h"
 #include "stage/stage.h"
+#include "stage/stage_profile.h"
 
 namespace tav {
 
@@ -34,22 +35,8 @@ constexpr int leaving_margin_px = 120;
 bool kind_in_table(int kind) { return (kind >= 1 && kind <= 12) || (kind >= 21 && kind <= 31); }
 
 BossKind boss_kind_for(int kind) {
-  switch (stage) {
-    case 1:
-      return stage1_boss_kind(kind);
-    case 2:
-      return stage2_boss_kind(kind);
-    case 3:
-      return stage3_boss_kind(kind);
-    case 4:
-      return stage4_boss_kind(kind);
-    case 5:
-      return stage5_boss_kind(kind);
-    case 6:
-      return stage6_boss_kind(kind);
-    default:
-      return {};
-  }
+  const auto own_kind = stage_profile(stage).boss_kind;
+  return own_kind != nullptr ? own_kind(kind) : BossKind{};
 }
 
 void feed_gauge(GaugeFeed feed, const GameObject& o) {

@@ -8,6 +8,7 @@
 #include "services/run_state.h"
 #include "services/sound.h"
 #include "stage/stage.h"
+#include "stage/stage_profile.h"
 
 namespace tav::bullet_internal {
 
@@ -179,7 +180,7 @@ void initialise_motion(GameObject& b, const BulletKind& info) {
     case Motion::swelling_blob:
     case Motion::swelling_blast:
       b.reg0 = 0;
-      b.reg1 = stage == 5 ? (b.reg3 / 40 + 1) / 2 + 1 : b.reg3 / 40 + 1;
+      b.reg1 = stage_profile(stage).halves_blob_swell ? (b.reg3 / 40 + 1) / 2 + 1 : b.reg3 / 40 + 1;
       b.reg2 = info.motion == Motion::swelling_blast ? difficulty + 3 : 5;
       b.reg6 = 0;
       break;

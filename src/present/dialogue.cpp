@@ -14,6 +14,7 @@
 #include "services/run_state.h"
 #include "services/sound.h"
 
+#include "stage/stage_profile.h"
 namespace tav {
 
 std::uint8_t dialogue_flag_a = 0;
@@ -34,27 +35,11 @@ constexpr int idle_slide = 400;
 constexpr int focus_end = 20;
 constexpr int auto_advance_frames = 200;
 constexpr int hyper_sound = 34;
-constexpr int second_stage6_music = 3;
+constexpr int turn_music_slot = 3;
 
-struct DialogueScript {
-  int line_count;
-  std::array<int, 16> speakers;  // by line
-  std::array<int, 16> poses;     // heroine portrait by line
-};
+const DialogueScript& stage_dialogue() { return stage_profile(stage).dialogue; }
 
-// Stage 6 holds two dialogues in one script: the mid-stage one (lines 0..10) and the boss one (11..14).
-// lines, speakers by line, poses by line
-constexpr std::array<DialogueScript, 7> scripts{{
-    {0, {}, {}},
-    {7, {1, 1, 1, 0, 0, 0, 0}, {4, 4, 4, 0, 0, 0, 3}},
-    {5, {1, 1, 0, 0, 0}, {4, 4, 0, 0, 3}},
-    {5, {1, 1, 0, 0, 0}, {4, 4, 0, 0, 3}},
-    {4, {1, 1, 0, 0}, {4, 4, 0, 3}},
-    {5, {1, 1, 0, 0, 0}, {4, 4, 0, 0, 3}},
-    {15, {1, 1, 0, 9, 10, 11, 12, 13, 0, 0, 0, 1, 0, 0, 0}, {6, 6, 6, 6, 6, 6, 6, 6, 5, 7, 8, 8, 8, 8, 8, 8}},
-}};
-constexpr int stage6_mid_line_count = 11;
-constexpr int stage6_boss_first_line = 11;
+bool in_a_stage() { return stage >= 1 && stage <= stage_count; }
 
 void reset_idle_dialogue() {
   dialogue_line_count = 0;
@@ -68,27 +53,28 @@ void reset_idle_dialogue() {
 }
 
 void set_up_dialogue() {
-  const DialogueScript& script = scripts[static_cast<std::size_t>(stage)];
+  const DialogueScript& script = stage_dialogue();
   dialogue_focus = focus_end;
   dialogue_speaker = script.speakers;
   dialogue_line_count = script.line_count;
-  if (stage == 6) {
-    dialogue_line_count = dialogue_flag_a == 1 ? stage6_mid_line_count : script.line_count;
-    dialogue_line = dialogue_flag_a == 1 ? 0 : stage6_boss_first_line;
+  if (script.mid_line_count > 0) {
+    dialogue_line_count = dialogue_flag_a == 1 ? script.mid_line_count : script.line_count;
+    dialogue_line = dialogue_flag_a == 1 ? 0 : script.boss_first_line;
   }
 }
 
 int pose_for_line() {
-  if (stage < 1 || stage > 6) return dialogue_pose;
-  const auto& poses = scripts[static_cast<std::size_t>(stage)].poses;
+  if (!in_a_stage()) return dialogue_pose;
+  const auto& poses = stage_dialogue().poses;
   return poses[static_cast<std::size_t>(std::clamp(dialogue_line, 0, 15))];
 }
 
 void update_pose() {
   int pose = pose_for_line();
-  // Stage 6's turn: the heroine faces the other way, the music changes and the screen flashes.
-  if (stage == 6 && pose == 7 && dialogue_pose != 7) {
-    play_music_slot(second_stage6_music);
+  // The turn: the heroine faces the other way, the music changes and the screen flashes.
+  const int turn = stage_dialogue().turn_pose;
+  if (turn >= 0 && pose == turn && dialogue_pose != turn) {
+    play_music_slot(turn_music_slot);
     flash_level = 255;
     play_effect(hyper_sound);
   }
@@ -154,7 +140,7 @@ void update_dialogue() {
     reset_idle_dialogue();
     return;
   }
-  if (dialogue_line_count == 0 && stage >= 1 && stage <= 6) set_up_dialogue();
+  if (dialogue_line_count == 0 && in_a_stage()) set_up_dialogue();
   update_pose();
   advance_on_fire_or_wait();
 }
@@ -166,7 +152,7 @@ void draw_dialogue() {
   // Portraits move first; every position below uses this frame's values.
   if (left_speaks) {
     dialogue_focus = std::min(dialogue_focus + 5, focus_end);
-    if (stage == 6 && dialogue_line >= 2 && dialogue_line <= 10)
+    if (stage_dialogue().portrait_slides_away.holds(dialogue_line))
       stage_portrait_shift = std::min(stage_portrait_shift + 40, 600);
     player_portrait_shift = std::min(player_portrait_shift + 10, 0);
   } else {

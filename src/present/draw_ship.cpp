@@ -11,6 +11,7 @@
 #include "services/graphics.h"
 #include "services/run_state.h"
 #include "services/sound.h"
+#include "stage/stage_profile.h"
 
 namespace tav::draw {
 
@@ -56,7 +57,7 @@ void draw_pods() {
 // with the hint beside the ship.
 void draw_graze_ring(int ship_x, int ship_y) {
   int g = std::clamp(120 - nearest_bullet_px, 0, 80);
-  if (stage == 1 && stage_frame < 350 && lives == 3) {
+  if (stage_profile(stage).shows_first_flight_hint && stage_frame < 350 && lives == 3) {
     DrawImage(ship_x + 16, ship_y - 24, image_at(ImageTable::label, label_hint), 1);
     g = 60;
   }

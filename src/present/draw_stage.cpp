@@ -11,6 +11,7 @@
 #include "present/text.h"
 #include "services/run_state.h"
 #include "stage/stage.h"
+#include "stage/stage_profile.h"
 
 namespace tav {
 
@@ -27,7 +28,13 @@ void reset_presentation_for_stage() { backdrop_level = 0; }
 
 namespace {
 
-bool ground_objects_under_bosses() { return stage == 4 || (stage == 2 && boss_signal > 0); }
+bool ground_objects_under_bosses() {
+  switch (stage_profile(stage).ground_order) {
+    case GroundDrawOrder::under_bosses: return true;
+    case GroundDrawOrder::under_bosses_once_signalled: return boss_signal > 0;
+    default: return false;
+  }
+}
 bool cutin_on_screen() { return cutin_pos >= -300 && cutin_pos <= 480; }
 
 }  // namespace

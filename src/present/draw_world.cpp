@@ -13,21 +13,16 @@
 #include "services/graphics.h"
 #include "services/run_state.h"
 #include "services/sound.h"
+#include "services/stage_cut_kit.h"
 #include "stage/stage.h"
+#include "stage/stage_profile.h"
 
 namespace tav::draw {
 
 namespace {
 
-// Background maps: entries v = 1..16 show strip v - 1, 0 nothing, above 9999 stop the scrolling.
-// The index wraps over the last four entries before reaching the marker, so the top strips repeat.
-constexpr int map_length = 24;
-constexpr int map_loop = 4;
-constexpr int map_end_marker = 10000;
-constexpr std::array<int, 25> common_map{1, 2, 3, 4, 5, 6, 7, 8, 5, 6, 7, 8, 5,
-                                         6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, map_end_marker};
-constexpr std::array<int, 25> stage5_map{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
-                                         14, 15, 16, 13, 14, 15, 16, 13, 14, 15, 16, map_end_marker};
+const StageProfile& row() { return stage_profile(stage); }
+
 constexpr int strip_h = 120;
 constexpr int boss_music_slot = 2;
 constexpr int first_scenery_kind = 101;
@@ -39,8 +34,8 @@ void draw_boss_backdrop() {
     const int y = mod(near_layer_pos, field_px) - field_px * k;
     if (y >= -479 && y <= 479) DrawImage(0, y, backdrop, 1);
   }
-  if (stage == 6) {
-    // The demon's gate pulses: alpha and size swell and ebb on their own rhythms.
+  if (row().boss_glow == BossBackdropGlow::pulsing_gate) {
+    // The gate pulses: alpha and size swell and ebb on their own rhythms.
     int t = mod(stage_frame / 2, 160);
     int alpha = t < 80 ? t : 160 - t;
     int w = mod(stage_frame / 6, 50);
@@ -65,15 +60,16 @@ void draw_animated_floor() {
 }
 
 void draw_strip_map() {
-  const auto& map = stage == 5 ? stage5_map : common_map;
+  const std::span<const int> own_map = row().strip_map;
+  const std::span<const int> map = own_map.size() > strip_map_length ? own_map : common_strip_map;
   const int first = far_layer_pos / strip_h;
   const int y0 = mod(far_layer_pos, strip_h) + 360;
   for (int k = 0; k <= 4; ++k) {
     int u = first + k;
-    while (u >= map_length) u -= map_loop;
+    while (u >= strip_map_length) u -= strip_map_loop;
     const int v = map[static_cast<std::size_t>(std::max(u, 0))];
     const int y = y0 - strip_h * k;
-    if (v > 9999) {
+    if (v >= strip_map_end) {
       scroll_speed = 0;
       layer_speed = 0;
       ground_speed = 0;
@@ -114,7 +110,7 @@ void draw_bullet_list(const ObjectList& list) {
 void draw_background() {
   if (backdrop_level > 254) {
     draw_boss_backdrop();
-  } else if (stage == 1) {
+  } else if (row().backdrop_extra == BackdropExtra::animated_floor) {
     draw_animated_floor();
   }
   if (backdrop_level < 255) draw_strip_map();
@@ -136,7 +132,8 @@ void draw_ground_objects() {
 void draw_bosses() {
   for (const GameObject* b = bosses.first; b != nullptr; b = b->next) {
     if (b->state == 0) continue;
-    const bool dimmed = stage == 6 && (b->kind == 11 || b->kind == 12) && b->state > 2;
+    const auto& dim = row().dimmed_dying_boss_kinds;
+    const bool dimmed = (b->kind == dim[0] || b->kind == dim[1]) && b->state > 2;
     if (dimmed) SetDrawBrightness(128, 128, 128);
     draw_composite(*b, ImageTable::boss, true);
     SetDrawBrightness(255, 255, 255);
@@ -194,8 +191,8 @@ void draw_labels() {
 }
 
 void draw_companion() {
-  if (stage == 5) return;
-  const int set = stage == 6 ? 1 : 0;
+  const int set = row().companion_look;
+  if (set == no_companion) return;
   const int handle = image_at(ImageTable::companion, set, mod(stage_frame / 8, 4));
   DrawImage(px(companion_x) - 26, px(companion_y) - 32, handle, 1);
 }

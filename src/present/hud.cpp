@@ -14,7 +14,7 @@
 #include "present/draw_steps.h"
 #include "present/present.h"
 #include "present/text.h"
-#include "scenes/stage_setup.h"
+#include "stage/stage_profile.h"
 #include "services/glyph_text.h"
 #include "services/graphics.h"
 #include "services/key_binding.h"

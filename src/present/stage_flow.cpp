@@ -10,6 +10,7 @@
 #include "services/run_state.h"
 #include "services/sound.h"
 #include "stage/stage.h"
+#include "stage/stage_profile.h"
 
 namespace tav::draw {
 
@@ -48,8 +49,7 @@ void raise_practice_limit() {
 }  // namespace
 
 void force_scroll_speeds() {
-  const bool always = stage == 1 || stage == 3 || stage == 4 || stage == 6;
-  if (always || stage_frame <= 150) {
+  if (stage_profile(stage).scroll_forced_throughout || stage_frame <= 150) {
     scroll_speed = 1024;
     layer_speed = 512;
     ground_speed = 682;
@@ -76,7 +76,7 @@ void draw_stage_end_tally() {
     draw_text(272, 197, "BONUS");
     draw_text(140, 230, "SHIELD");
     int bonus = draw_bonus_row(260, shield_level, bonus_per_unit(shield_bonus_column));
-    if (stage == 6) {
+    if (stage_profile(stage).counts_player_stock) {
       draw_text(140, 325, "PLAYER STOCK");
       bonus += draw_bonus_row(355, lives, bonus_per_unit(stock_bonus_column));
     }

@@ -14,6 +14,7 @@
 #include "services/input.h"
 #include "services/run_state.h"
 #include "services/sound.h"
+#include "stage/stage_profile.h"
 
 namespace tav {
 
@@ -23,7 +24,6 @@ using namespace story_cuts;
 using story::StoryPage;
 
 constexpr int opening_music_set = 0;
-constexpr int cut_scene_music_set = 8;
 constexpr int shock_sound = 33;       // data/shock.wav
 constexpr int shock_start = 100;      // the red-flash counter while it runs
 constexpr int shock_page_frame = 3;   // the page's 4th frame
@@ -56,7 +56,7 @@ void start_scene_music(int scene) {
     setup_stage_images(0);
     return;
   }
-  select_music_set(cut_scene_music_set);
+  select_music_set(stage_profile(stage).cut_scene_music_set);
   if (scene == 7) {
     play_music_slot(1);
     setup_stage_images(0);

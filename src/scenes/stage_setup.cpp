@@ -7,12 +7,11 @@
 
 #include "platform/platform.h"
 #include "scenes/scenes.h"
-#include "scenes/stage_cuts.h"
+#include "stage/stage_profile.h"
 #include "services/graphics.h"
 
 namespace tav {
 
-int loaded_stage = 0;
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "services/input.h"
 #include "stage/script_entry.h"
 #include "stage/stage.h"
+#include "stage/stage_profile.h"
 #include "stage/stage_script.h"
 
 namespace tav {
@@ -28,10 +29,8 @@ constexpr int mid_boss_lead_px = 120;
 constexpr int boss_lead_px = 240;
 constexpr int boss_code = 1;
 constexpr std::array<int, 2> mid_boss_codes{21, 22};
-// Where each stage's own timeline jumps once its mid-point is passed.
-constexpr std::array<int, 6> second_half_distance{120000, 239880, 120000, 120000, 119840, 120000};
 
-// Fixed loadouts per section; stage 6's armour wants the heavy gun for its second half and boss.
+// Fixed loadouts per section; a stage armoured from its second half wants the heavy gun there.
 constexpr std::array<Loadout, training_section_count> loadouts{{
     {1, {1, 1}, 0, "SINGLE  NO SHIELD"},
     {1, {2, 2}, 1, "TWIN    SHIELD 1"},
@@ -58,7 +57,7 @@ int first_row_with(int stage_number, std::initializer_list<int> codes) {
 
 // The last entry of the first half: the mid-boss, or the event that ends the half.
 int last_first_half_row(int stage_number) {
-  const int jump = second_half_distance[static_cast<std::size_t>(stage_number - 1)];
+  const int jump = stage_profile(stage_number).second_half_distance;
   int row = -1;
   for (const StageScriptEntry& e : stage_script(stage_number)) {
     if (e.code == 0 || distance_of_row(e.row) >= jump) break;
@@ -81,7 +80,7 @@ std::string_view section_name(int section) {
 }
 
 int section_scroll_distance(int stage_number, int section) {
-  if (stage_number < 1 || stage_number > script_stage_count) return -1;
+  if (stage_number < 1 || stage_number > stage_count) return -1;
   switch (section) {
     case section_mid_boss: {
       int row = first_row_with(stage_number, {mid_boss_codes[0], mid_boss_codes[1]});
@@ -89,7 +88,7 @@ int section_scroll_distance(int stage_number, int section) {
       return std::max(-1, distance_of_row(row) - mid_boss_lead_px);
     }
     case section_second_half:
-      return second_half_distance[static_cast<std::size_t>(stage_number - 1)];
+      return stage_profile(stage_number).second_half_distance;
     case section_boss:
       return std::max(-1, distance_of_row(first_row_with(stage_number, {boss_code})) - boss_lead_px);
     default:
@@ -99,7 +98,7 @@ int section_scroll_distance(int stage_number, int section) {
 
 const Loadout& section_loadout(int stage_number, int section) {
   const int s = std::clamp(section, 0, training_section_count - 1);
-  if (stage_number == 6 && s >= section_second_half)
+  if (stage_profile(stage_number).armoured_from_second_half && s >= section_second_half)
     return stage6_late_loadouts[static_cast<std::size_t>(s - section_second_half)];
   return loadouts[static_cast<std::size_t>(s)];
 }

@@ -39,6 +39,7 @@ void reset(Table& t) {
 
 }  // namespace
 
+int loaded_stage = 0;
 ImageGrid<12, frames_per_kind> effect_images = empty_table<ImageGrid<12, frames_per_kind>>();
 ImageGrid<38, frames_per_kind> bullet_images = empty_table<ImageGrid<38, frames_per_kind>>();
 ImageGrid<21, frames_per_kind> shot_images = empty_table<ImageGrid<21, frames_per_kind>>();

@@ -19,6 +19,7 @@ template <std::size_t Kinds, std::size_t Frames>
 using ImageGrid = std::array<std::array<int, Frames>, Kinds>;
 
 // ---- start-up tables (rows of the sheets named in graphics_cuts.h) --------------------------
+extern int loaded_stage;  // the stage whose pictures are in the stage tables; 0 none
 extern ImageGrid<12, frames_per_kind> effect_images;  // kinds 0..11 (9..11: second looks of 0..2)
 extern ImageGrid<38, frames_per_kind> bullet_images;  // kinds 0..24 shared, 25..37 per stage
 extern ImageGrid<21, frames_per_kind> shot_images;

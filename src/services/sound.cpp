@@ -87,21 +87,20 @@ constexpr std::array<MusicSet, 15> music_sets{{
     {5, {"data/stage5.ogg", nullptr, "data/boss.ogg", nullptr, "data/clear.ogg"}, stage_modes},
     {6, {"data/stage6_2.ogg", nullptr, "data/boss6.ogg", "data/stage6_1.ogg", "data/clear.ogg"},
      {music_loop, music_intro, music_loop, music_loop, music_once}},
-    // Set 8 depends on the stage; the stage-4 form is picked in music_set_for.
+    // The story scenes' set; a stage's row may name another for the scene before it.
     {8, {"data/gogohdemo.ogg", "data/demo24.ogg", nullptr, nullptr, nullptr}, {music_once, music_loop, 0, 0, 0}},
     {9, {"data/op03.ogg", nullptr, nullptr, nullptr, nullptr}, all_once},
     {11, {"data/gameover.ogg", nullptr, nullptr, nullptr, nullptr}, all_once},
     {12, {"data/tkend.ogg", nullptr, nullptr, nullptr, nullptr}, all_once},
     {100, {nullptr, nullptr, nullptr, nullptr, nullptr}, all_once},
-    // Stage 4's cut-scene set (looked up as set 8 while stage is 4).
-    {-8, {"data/gogohdemo4.ogg", "data/demo24.ogg", "data/gogohdemo.ogg", nullptr, nullptr},
+    // The cut-scene set before stage 4.
+    {alternate_cut_scene_music_set, {"data/gogohdemo4.ogg", "data/demo24.ogg", "data/gogohdemo.ogg", nullptr, nullptr},
      {music_once, music_loop, music_once, 0, 0}},
 }};
 
 const MusicSet* music_set_for(int set) {
-  int key = (set == 8 && stage == 4) ? -8 : set;
   for (const MusicSet& m : music_sets)
-    if (m.number == key) return &m;
+    if (m.number == set) return &m;
   return nullptr;
 }
 

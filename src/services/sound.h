@@ -40,6 +40,9 @@ void load_sound_effects();
 void play_effect(int index);
 void tick_sound_cooldowns();
 
+// The story scenes' music, and the other form one scene has.
+inline constexpr int cut_scene_music_set = 8;
+inline constexpr int alternate_cut_scene_music_set = -8;
 void select_music_set(int set);
 void play_music_slot(int slot);
 

@@ -25,6 +25,7 @@
 #include "services/sound.h"
 #include "stage/ground_objects.h"
 #include "stage/stage.h"
+#include "stage/stage_profile.h"
 
 namespace tav {
 
@@ -101,7 +102,7 @@ void run_world_updates() {
   update_items();
   update_ground_objects();
   update_labels(popups);
-  if (stage < 6) update_labels(scenery);
+  if (stage_profile(stage).scenery_falls) update_labels(scenery);
   update_bombs();
   move_companion();
   count_boss_time_down();
@@ -109,28 +110,29 @@ void run_world_updates() {
 }
 
 void handle_stage_cleared() {
+  const bool wins_costume = stage_profile(stage).clear_wins_costume;
   stage_over = 1;
   stage += 1;
   switch (play_mode) {
     case Normal:
       if (furthest_stage[difficulty] < stage) {
         furthest_stage[difficulty] = static_cast<std::int16_t>(stage);
-        if (stage == 3 || stage == 5 || stage == 7) win_costume_item(0);
-        if (stage == 7) win_costume_item(1);
+        if (wins_costume) win_costume_item(0);
+        if (stage > stage_count) win_costume_item(1);
       }
-      if (stage > 6) {
+      if (stage > stage_count) {
         game_result = 2;
         stage = 0;
       }
       break;
     case Replay:
-      if (stage > 6) {
+      if (stage > stage_count) {
         game_result = 2;
         stage = 0;
       }
       break;
     case Demo:
-      if (stage > 2) {
+      if (stage > demo_last_stage) {
         game_result = 0;
         stage = 0;
       }

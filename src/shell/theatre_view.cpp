@@ -10,6 +10,7 @@
 #include "present/text.h"
 #include "scenes/scenes.h"
 #include "scenes/stage_setup.h"
+#include "services/graphics.h"
 #include "services/comforts.h"
 #include "services/input.h"
 #include "services/run_state.h"

@@ -6,6 +6,7 @@
 #include "services/run_state.h"
 #include "stage/common_behaviours.h"
 #include "stage/enemy_rules.h"
+#include "stage/stage_profile.h"
 
 namespace tav {
 
@@ -24,10 +25,10 @@ constexpr int hatch_step_frames = 3;
 constexpr int mine_pairs = 4;
 constexpr int mine_side_px = 40;
 
-int mother_ship_turret_kind() { return stage == 2 ? 22 : 15; }
+int mother_ship_turret_kind() { return stage_profile(stage).mother_ship_turret_kind; }
 
 void mark_mother_ship_lane(const GameObject& e) {
-  if (stage == 2)
+  if (stage_profile(stage).mother_ship_marks_centre)
     mark_lane_number(1, mark_frames);
   else
     mark_lane(e, mark_frames);
@@ -72,9 +73,9 @@ constexpr int fortress_hold_frames = 600;
 constexpr std::array<int, 4> petal_dx{-1, 1, -1, 1};
 constexpr std::array<int, 4> petal_dy{-1, -1, 1, 1};
 
-// Upper and lower quadrants on stage 4; elsewhere the field splits into lanes 1, 2 and 3.
+// Upper and lower quadrants, or the field split into lanes 1, 2 and 3.
 void mark_fortress_lane(const GameObject& e) {
-  if (stage == 4) {
+  if (stage_profile(stage).fortress_lanes == FortressLanes::quadrants) {
     const int side = e.x <= 0 ? 0 : 1;
     mark_lane_number(e.y < 0 ? side : 2 + side, mark_frames);
   } else {

@@ -8,6 +8,7 @@
 #include "stage/common_behaviours.h"
 #include "stage/enemy_rules.h"
 #include "stage/stage.h"
+#include "stage/stage_profile.h"
 
 namespace tav {
 
@@ -130,7 +131,7 @@ void run_dropper_spawner(GameObject& e) {
       e.reg2 += 1;
       if (e.reg2 >= 10) e.state = 0;
     }
-  } else if (stage == 5) {
+  } else if (stage_profile(stage).dropper_spawn == DropperSpawn::column) {
     if (on_beat(e.age, 16)) {
       const int y = (-200 + 40 * e.reg2) * px;
       if (y > 200 * px) {

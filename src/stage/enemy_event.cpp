@@ -12,6 +12,7 @@
 #include "stage/common_behaviours.h"
 #include "stage/enemy_rules.h"
 #include "stage/stage.h"
+#include "stage/stage_profile.h"
 
 namespace tav {
 
@@ -50,7 +51,7 @@ bool stays_for_approach(int number) {
 }
 
 void start_event(GameObject& e) {
-  if (stage != 6 || weapon[0] >= heavy_gun) field_clear_timer = clear_frames;
+  if (!stage_profile(stage).clears_field_only_for_heavy_guns || weapon[0] >= heavy_gun) field_clear_timer = clear_frames;
   bullet_clear_timer = clear_frames;
   backdrop_level = 0;
   switch (event_number(e)) {

@@ -12,6 +12,7 @@
 #include "services/sound.h"
 #include "stage/enemy_kinds.h"
 #include "stage/stage.h"
+#include "stage/stage_profile.h"
 
 namespace tav {
 
@@ -30,11 +31,6 @@ constexpr int item_carrier_kind = 13;
 constexpr int ram_damage = 80;
 constexpr int destroyed_sound = 5;
 constexpr int air_layer = 100;
-
-using StageKinds = EnemyKind (*)(int);
-constexpr std::array<StageKinds, 6> stage_kinds{stage1_enemy_kind, stage2_enemy_kind,
-                                                stage3_enemy_kind, stage4_enemy_kind,
-                                                stage5_enemy_kind, stage6_enemy_kind};
 
 // Kinds that do not keep the companion away: events, bomb carriers and item carriers.
 bool leaves_frame_quiet(int kind) {
@@ -85,8 +81,8 @@ void update_multiplier(GameObject& e) {
 
 EnemyKind enemy_kind(int kind, int stage_number) {
   if (kind < first_stage_kind) return common_enemy_kind(kind);
-  if (stage_number < 1 || stage_number > 6) return {};
-  return stage_kinds[stage_number - 1](kind);
+  const auto own_kind = stage_profile(stage_number).enemy_kind;
+  return own_kind != nullptr ? own_kind(kind) : EnemyKind{};
 }
 
 void update_enemies() {

@@ -1,6 +1,6 @@
 // What each enemy kind is on each stage: its behaviour, how far beyond the field it may fly
 // before it is culled, and how much it adds to counted_enemies. Kinds 0..14 are the same on every
-// stage; kinds 15 and up belong to one stage each, answered by that stage's own file.
+// stage; kinds 15 and up belong to one stage each, answered by its row's table (stage_profile.h).
 // Must stay true: a kind without a behaviour on a stage returns the default entry, which does
 // nothing and is culled at the default margin.
 #pragma once
@@ -24,11 +24,5 @@ struct EnemyKind {
 EnemyKind enemy_kind(int kind, int stage);
 
 EnemyKind common_enemy_kind(int kind);
-EnemyKind stage1_enemy_kind(int kind);
-EnemyKind stage2_enemy_kind(int kind);
-EnemyKind stage3_enemy_kind(int kind);
-EnemyKind stage4_enemy_kind(int kind);
-EnemyKind stage5_enemy_kind(int kind);
-EnemyKind stage6_enemy_kind(int kind);
 
 }  // namespace tav

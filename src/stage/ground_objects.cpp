@@ -7,6 +7,7 @@
 #include "services/run_state.h"
 #include "services/sound.h"
 #include "stage/stage.h"
+#include "stage/stage_profile.h"
 
 namespace tav {
 
@@ -39,13 +40,8 @@ void touch_ship(GameObject& o, int state_after_behaviour) {
 }  // namespace
 
 GroundKind ground_kind(int kind, int stage_number) {
-  switch (stage_number) {
-    case 2: return stage2_ground_kind(kind);
-    case 4: return stage4_ground_kind(kind);
-    case 5: return stage5_ground_kind(kind);
-    case 6: return stage6_ground_kind(kind);
-    default: return {};
-  }
+  const auto own_kind = stage_profile(stage_number).ground_kind;
+  return own_kind != nullptr ? own_kind(kind) : GroundKind{};
 }
 
 void update_ground_objects() {

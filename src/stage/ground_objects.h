@@ -1,7 +1,7 @@
 // Ground objects: the fixed installations of stages 2, 4, 5 and 6 (walls, blocks, bunkers, guns,
 // time bombs, crates, rolling balls, the battleship's side walls). They scroll with the stage,
 // stop the ship, never score, and live in `ground_objects`. This module owns the list's walk; each
-// stage's kinds live in its room (src/stages/stageN/ground.cpp) and are found by (kind, stage).
+// stage's kinds live in its room (src/stages/stageN/ground.cpp) and are found through its row.
 #pragma once
 
 namespace tav {
@@ -17,10 +17,7 @@ struct GroundKind {
   int margin_px = 120;                  // ground_never_culled: stays however far it goes
 };
 
-GroundKind stage2_ground_kind(int kind);
-GroundKind stage4_ground_kind(int kind);
-GroundKind stage5_ground_kind(int kind);
-GroundKind stage6_ground_kind(int kind);
+// The kind's entry in the stage's row ({} on a stage without ground objects).
 GroundKind ground_kind(int kind, int stage);
 
 // Once per frame, after the items: behaviour, body contact with the ship, culling, the parent

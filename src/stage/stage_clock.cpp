@@ -9,6 +9,7 @@
 #include "player/player.h"
 #include "services/run_state.h"
 #include "stage/stage.h"
+#include "stage/stage_profile.h"
 #include "stage/stage_script.h"
 
 namespace tav {
@@ -109,10 +110,7 @@ void fire_entry(const StageScriptEntry& e) {
 }  // namespace
 
 std::span<const StageScriptEntry> stage_script(int stage_number) {
-  static constexpr StageScript no_script{};
-  if (stage_number < 1 || stage_number > script_stage_count) return no_script;
-  return std::span(stage_script_table).subspan((stage_number - 1) * script_entries_per_stage,
-                                              script_entries_per_stage);
+  return stage_profile(stage_number).script;
 }
 
 const StageScriptEntry& script_entry(int stage_number, int index) {

@@ -12,6 +12,7 @@
 #include "objects/fixed_math.h"
 #include "services/run_state.h"
 #include "stage/stage.h"
+#include "stages/stage1/script.h"
 
 namespace tav {
 namespace {
@@ -378,7 +379,7 @@ void gunship_controller_act(GameObject& c) {
   c.y += c.speed * sine[256];
 }
 
-void gunship_controller_death(GameObject& c) { mid_controller_death(c, 120000); }
+void gunship_controller_death(GameObject& c) { mid_controller_death(c, stage1_second_half_distance); }
 
 // ---- mid-boss: core (kind 22) -----------------------------------------------------------------------------------
 // reg1 frames in sub-phase 2, reg2 the pause counter (1..6 stepped every 5th frame).

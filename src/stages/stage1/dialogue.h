@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "present/dialogue_voice.h"
+#include "services/dialogue_voice.h"
 
 namespace tav {
 
@@ -22,5 +22,11 @@ inline constexpr std::array<DialogueText, 8> stage1_dialogue_text{{
     {Voice::heroine, "Special delivery for the Captain:\none very determined sky-courier.\nSign here, please!"},
     {Voice::heroine, "Delivery complete! Mel, stamp the\nharbour \"returned to sender\"."},
 }};
+
+inline constexpr DialogueScript stage1_dialogue_script{
+    .line_count = 7,
+    .speakers = {1, 1, 1, 0, 0, 0, 0},
+    .poses = {4, 4, 4, 0, 0, 0, 3}};
+static_assert(dialogue_rows_fit(stage1_dialogue_text));
 
 }  // namespace tav

@@ -201,4 +201,7 @@ inline constexpr StageScript stage1_script = make_script({
 });
 static_assert(script_is_well_formed(stage1_script));
 
+// Where the timeline goes once the mid-boss is beaten: the second half's first rows follow it.
+inline constexpr int stage1_second_half_distance = 120000;
+
 }  // namespace tav

@@ -3,7 +3,7 @@
 // baker paints the sheets from the same rows.
 #pragma once
 
-#include "scenes/stage_cut_kit.h"
+#include "services/stage_cut_kit.h"
 
 namespace tav {
 

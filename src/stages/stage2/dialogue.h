@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "present/dialogue_voice.h"
+#include "services/dialogue_voice.h"
 
 namespace tav {
 
@@ -20,5 +20,11 @@ inline constexpr std::array<DialogueText, 6> stage2_dialogue_text{{
     {Voice::heroine, "So open the gate, or I'll deliver\nyour fortress to the scrapyard,\none bolt at a time!"},
     {Voice::heroine, "Wall breached, Marshal! Mel says\nyou can keep the doormat."},
 }};
+
+inline constexpr DialogueScript stage2_dialogue_script{
+    .line_count = 5,
+    .speakers = {1, 1, 0, 0, 0},
+    .poses = {4, 4, 0, 0, 3}};
+static_assert(dialogue_rows_fit(stage2_dialogue_text));
 
 }  // namespace tav

@@ -12,6 +12,7 @@
 #include "services/sound.h"
 #include "stage/stage.h"
 #include "stages/stage2/mid_boss.h"
+#include "stages/stage2/script.h"
 
 namespace tav::stage2 {
 namespace {
@@ -148,7 +149,7 @@ void half_act(GameObject& o) {
 // The upper half's wreck waits for its partner, then sets the stage going again.
 void resume_stage() {
   boss_phase = 10;
-  scroll_distance = resume_distance;
+  scroll_distance = stage2_second_half_distance;
   scroll_speed = resume_scroll_speed;
   layer_speed = resume_layer_speed;
   ground_speed = resume_ground_speed;

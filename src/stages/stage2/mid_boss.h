@@ -9,8 +9,7 @@ namespace tav::stage2 {
 // the one that starts below (kind 22) simply ends.
 BossKind twin_half_kind(int kind);
 
-// Where the stage resumes after the pair, and how fast it scrolls again.
-inline constexpr int resume_distance = 239880;
+// How fast the stage scrolls again once the pair is gone.
 inline constexpr int resume_scroll_speed = 1024;
 inline constexpr int resume_layer_speed = 341;
 inline constexpr int resume_ground_speed = 512;

@@ -146,6 +146,9 @@ inline constexpr StageScript stage2_script = make_script({
 });
 static_assert(script_is_well_formed(stage2_script));
 
+// Where the timeline goes once the mid-boss is beaten: the second half's first rows follow it.
+inline constexpr int stage2_second_half_distance = 239880;
+
 namespace stage2_script_shape {
 
 struct Shape {

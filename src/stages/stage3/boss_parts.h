@@ -6,7 +6,6 @@
 
 namespace tav::stage3 {
 
-inline constexpr int mid_boss_jump_distance = 120000;  // the second half's first rows follow it
 inline constexpr int normal_rotor_cap_jump_from = 321;
 inline constexpr int normal_rotor_top_cap = 400;
 constexpr int rotor_top_cap(int difficulty) { return difficulty >= 2 ? 240 : (difficulty == 1 ? normal_rotor_top_cap : 280); }

@@ -3,7 +3,7 @@
 // paints the sheets from the same rows.
 #pragma once
 
-#include "scenes/stage_cut_kit.h"
+#include "services/stage_cut_kit.h"
 #include "stages/stage3/boss_parts.h"
 
 namespace tav {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "present/dialogue_voice.h"
+#include "services/dialogue_voice.h"
 
 namespace tav {
 
@@ -20,5 +20,11 @@ inline constexpr std::array<DialogueText, 6> stage3_dialogue_text{{
     {Voice::heroine, "Now clear out of this canyon! I have\na parcel for the far side, and you\nare parked on the address!"},
     {Voice::heroine, "Formation broken! Mel says the\ncanyon looks much tidier now."},
 }};
+
+inline constexpr DialogueScript stage3_dialogue_script{
+    .line_count = 5,
+    .speakers = {1, 1, 0, 0, 0},
+    .poses = {4, 4, 0, 0, 3}};
+static_assert(dialogue_rows_fit(stage3_dialogue_text));
 
 }  // namespace tav

@@ -11,6 +11,7 @@
 #include "services/run_state.h"
 #include "stage/stage.h"
 #include "stages/stage3/boss_parts.h"
+#include "stages/stage3/script.h"
 
 namespace tav::stage3 {
 
@@ -62,7 +63,7 @@ void mid_controller_act(GameObject& c) {
   c.y += c.speed * sine[h];
 }
 
-void mid_controller_death(GameObject& c) { tav::mid_controller_death(c, mid_boss_jump_distance); }
+void mid_controller_death(GameObject& c) { tav::mid_controller_death(c, stage3_second_half_distance); }
 
 // ---- core (kind 22) --------------------------------------------------------------------------------
 

@@ -237,6 +237,9 @@ inline constexpr StageScript stage3_script = make_script({
 });
 static_assert(script_is_well_formed(stage3_script));
 
+// Where the timeline goes once the mid-boss is beaten: the second half's first rows follow it.
+inline constexpr int stage3_second_half_distance = 120000;
+
 namespace stage3_shape {
 
 // Kinds of a script's enemies, as a bit set: unconditional entries, or the enemies of

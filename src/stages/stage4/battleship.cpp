@@ -12,6 +12,7 @@
 #include "services/run_state.h"
 #include "stage/stage.h"
 #include "stages/stage4/boss_parts.h"
+#include "stages/stage4/script.h"
 
 namespace tav {
 namespace {
@@ -199,7 +200,7 @@ void controller_act(GameObject& c) {
   boss_signal_y = c.y;
 }
 
-void controller_death(GameObject& c) { mid_controller_death(c, battleship_second_half); }
+void controller_death(GameObject& c) { mid_controller_death(c, stage4_second_half_distance); }
 
 // ---- core (kind 22) ---------------------------------------------------------------------------------
 // reg0 gun row (0 idle, 1 hatches opening, 2 firing), reg1 volleys fired.

@@ -12,7 +12,6 @@ BossKind walker_kind(int kind);
 // Battleship numbers the tests and the drawing share.
 inline constexpr int battleship_closed_spread = 115 * px;  // the hull halves as it arrives
 inline constexpr int battleship_open_spread = 256 * px;
-inline constexpr int battleship_second_half = 120000;     // scroll distance after the fight
 
 // Controller registers: reg6 sub-phase, reg0 vertical speed, reg2 the sub-phase clock, reg3 the
 // core's beam clock.

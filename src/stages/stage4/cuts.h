@@ -5,7 +5,7 @@
 // stage's beams. Stage 4 has no second enemy sheet.
 #pragma once
 
-#include "scenes/stage_cut_kit.h"
+#include "services/stage_cut_kit.h"
 
 namespace tav {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "present/dialogue_voice.h"
+#include "services/dialogue_voice.h"
 
 namespace tav {
 
@@ -20,20 +20,10 @@ inline constexpr std::array<DialogueText, 5> stage4_dialogue_text{{
     {Voice::heroine, "Man overboard! Mel, mark this sea\n\"cleared for delivery\"."},
 }};
 
-static_assert([] {
-  for (const DialogueText& line : stage4_dialogue_text) {
-    int rows = 1, width = 0;
-    for (char ch : line.text) {
-      if (ch == '\n') {
-        ++rows;
-        width = 0;
-      } else if (++width > 38) {
-        return false;
-      }
-    }
-    if (rows > 3) return false;
-  }
-  return true;
-}(), "dialogue rows fit the speech window");
+inline constexpr DialogueScript stage4_dialogue_script{
+    .line_count = 4,
+    .speakers = {1, 1, 0, 0},
+    .poses = {4, 4, 0, 3}};
+static_assert(dialogue_rows_fit(stage4_dialogue_text));
 
 }  // namespace tav

@@ -110,6 +110,9 @@ consteval bool enemy_kinds_are(bool conditional, std::initializer_list<int> allo
 }  // namespace stage4_script_shape
 
 static_assert(script_is_well_formed(stage4_script));
+
+// Where the timeline goes once the mid-boss is beaten: the second half's first rows follow it.
+inline constexpr int stage4_second_half_distance = 120000;
 static_assert(script_length(stage4_script) == 45);
 static_assert(stage4_script_shape::count_rows(50, 65) == 6 && stage4_script_shape::count_rows(10045, 10142) == 39);
 static_assert(stage4_script_shape::has_entry({21, 0, -1100, 256, 65}), "the battleship enters far above the field");

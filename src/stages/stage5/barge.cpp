@@ -14,6 +14,7 @@
 #include "stage/stage.h"
 #include "stages/stage5/barge.h"
 #include "stages/stage5/cuts.h"
+#include "stages/stage5/script.h"
 
 namespace tav {
 namespace {

@@ -17,7 +17,4 @@ int stage5_core_lean_frame(int vx);
 // The stage boss controller's ambush clock: 0 idle, 1..239 an ambush, 1000..1315 a dash.
 int stage5_ambush_clock(const GameObject& controller);
 
-// Where the second half of the stage starts once the barge is destroyed.
-inline constexpr int stage5_second_half_distance = 119840;
-
 }  // namespace tav

@@ -3,7 +3,7 @@
 // baker paints the sheets from the same rows.
 #pragma once
 
-#include "scenes/stage_cut_kit.h"
+#include "services/stage_cut_kit.h"
 
 namespace tav {
 
@@ -100,6 +100,10 @@ consteval CutListBuilder<256> build_stage5_cuts() {
 }
 
 }  // namespace stage5_detail
+
+// The foundry's strips run through once before the top four repeat.
+inline constexpr StripMap stage5_strip_map{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                           14, 15, 16, 13, 14, 15, 16, 13, 14, 15, 16, strip_map_end};
 
 inline constexpr std::array stage5_cuts =
     trim_cuts<stage5_detail::build_stage5_cuts().size>(stage5_detail::build_stage5_cuts());

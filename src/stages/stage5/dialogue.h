@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "present/dialogue_voice.h"
+#include "services/dialogue_voice.h"
 
 namespace tav {
 
@@ -20,5 +20,11 @@ inline constexpr std::array<DialogueText, 6> stage5_dialogue_text{{
     {Voice::heroine, "Time to close up shop, Forgemaster.\nThis courier runs on her own\nschedule!"},
     {Voice::heroine, "Foundry shut for repairs! Mel,\nleave the Forgemaster a note:\n\"please oil your satellites.\""},
 }};
+
+inline constexpr DialogueScript stage5_dialogue_script{
+    .line_count = 5,
+    .speakers = {1, 1, 0, 0, 0},
+    .poses = {4, 4, 0, 0, 3}};
+static_assert(dialogue_rows_fit(stage5_dialogue_text));
 
 }  // namespace tav

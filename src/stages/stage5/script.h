@@ -302,6 +302,9 @@ inline constexpr StageScript stage5_script = make_script({
 });
 static_assert(script_is_well_formed(stage5_script));
 
+// Where the timeline goes once the mid-boss is beaten: the second half's first rows follow it.
+inline constexpr int stage5_second_half_distance = 119840;
+
 namespace stage5_script_shape {
 
 consteval int entries_in_rows(int first_row, int last_row) {

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "scenes/stage_cut_kit.h"
+#include "services/stage_cut_kit.h"
 
 namespace tav {
 

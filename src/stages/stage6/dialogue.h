@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "present/dialogue_voice.h"
+#include "services/dialogue_voice.h"
 
 namespace tav {
 
@@ -31,5 +31,17 @@ inline constexpr std::array<DialogueText, 16> stage6_dialogue_text{{
     {Voice::heroine, "Mel, full power! This is the last\nparcel, and it is marked URGENT!"},
     {Voice::heroine, "The citadel falls silent. The skies\nare ours again. Let's go home, Mel."},
 }};
+
+// Two dialogues in one script: the mid-stage one (lines 0..10), then the boss's (11..14). At her
+// turn the heroine faces the other way, and the stage portrait slides off while she answers.
+inline constexpr DialogueScript stage6_dialogue_script{
+    .line_count = 15,
+    .speakers = {1, 1, 0, 9, 10, 11, 12, 13, 0, 0, 0, 1, 0, 0, 0},
+    .poses = {6, 6, 6, 6, 6, 6, 6, 6, 5, 7, 8, 8, 8, 8, 8, 8},
+    .mid_line_count = 11,
+    .boss_first_line = 11,
+    .turn_pose = 7,
+    .portrait_slides_away = {2, 10}};
+static_assert(dialogue_rows_fit(stage6_dialogue_text));
 
 }  // namespace tav

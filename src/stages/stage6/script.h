@@ -311,6 +311,9 @@ inline constexpr StageScript stage6_script = make_script({
 });
 static_assert(script_is_well_formed(stage6_script));
 
+// Where the timeline goes once the mid-boss is beaten: the second half's first rows follow it.
+inline constexpr int stage6_second_half_distance = 120000;
+
 namespace stage6_shape {
 
 inline constexpr int second_half_row = 10000;

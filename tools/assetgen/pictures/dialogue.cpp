@@ -6,7 +6,7 @@
 
 #include "assetgen/pictures/draw.h"
 #include "assetgen/pictures/painters.h"
-#include "present/dialogue_text.h"
+#include "assetgen/pictures/stage_sheets.h"
 
 namespace tav::assetgen {
 
@@ -22,14 +22,14 @@ int stage_of_sheet(const char* file) {
 
 void paint_dialogue(cairo_t* cr, const PaintCut& c) {
   const int stage = stage_of_sheet(c.file);
-  std::span<const DialogueText> lines = dialogue_text_by_stage[static_cast<std::size_t>(stage)];
+  std::span<const DialogueText> lines = stage_sheets[static_cast<std::size_t>(stage)].dialogue_text;
   DialogueText line{Voice::picture, "..."};
   if (static_cast<std::size_t>(c.index) < lines.size()) line = lines[static_cast<std::size_t>(c.index)];
 
   const Rgb ink = hex(0x0a0e1e);
   double y = 40;
   if (line.voice != Voice::picture) {
-    std::string_view name = line.voice == Voice::heroine ? heroine_name : commander_by_stage[static_cast<std::size_t>(stage)];
+    std::string_view name = line.voice == Voice::heroine ? heroine_name : stage_sheets[static_cast<std::size_t>(stage)].commander;
     Rgb plate = line.voice == Voice::heroine ? hex(0x2fb8c8) : hex(0xc8902a);
     select_font(cr, Font::sans_bold, 14);
     double w = text_width(cr, name) + 22;

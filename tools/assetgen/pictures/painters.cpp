@@ -6,14 +6,14 @@
 
 #include "assetgen/pictures/draw.h"
 #include "assetgen/pictures/story.h"
-#include "scenes/stage_cuts.h"
+#include "assetgen/pictures/stage_sheets.h"
 
 namespace tav::assetgen {
 
 int stage_owning(const char* file) {
   int owner = 0;
   for (int stage = 0; stage <= 6; ++stage)
-    for (const ImageCut& cut : stage_cuts(stage))
+    for (const ImageCut& cut : stage_sheets[static_cast<std::size_t>(stage)].cuts)
       if (std::strcmp(cut.file, file) == 0) {
         if (owner != 0 && owner != stage) return 0;
         if (stage == 0) return 0;

@@ -23,7 +23,7 @@
 #include "scenes/ending_cuts.h"
 #include "scenes/results_cuts.h"
 #include "scenes/roulette_cuts.h"
-#include "scenes/stage_cuts.h"
+#include "assetgen/pictures/stage_sheets.h"
 #include "scenes/title_cuts.h"
 #include "services/graphics_cuts.h"
 
@@ -85,7 +85,7 @@ class JobList {
 std::vector<SheetJob> collect_jobs() {
   JobList list;
   list.add_cuts(start_up_cuts);
-  for (int stage = 0; stage <= 6; ++stage) list.add_cuts(stage_cuts(stage));
+  for (int stage = 0; stage <= 6; ++stage) list.add_cuts(stage_sheets[static_cast<std::size_t>(stage)].cuts);
   list.add_scene(title_cuts::pictures);
   list.add_scene(closet_cuts::pictures);
   list.add_scene(results_cuts::pictures);

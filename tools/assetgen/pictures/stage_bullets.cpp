@@ -7,7 +7,7 @@
 
 #include "assetgen/pictures/draw.h"
 #include "assetgen/pictures/painters.h"
-#include "scenes/stage_bullet_cuts.h"
+#include "services/stage_bullet_cuts.h"
 
 namespace tav::assetgen {
 

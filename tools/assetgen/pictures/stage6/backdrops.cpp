@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "assetgen/pictures/stage6/stage6.h"
-#include "scenes/stage_cut_kit.h"
+#include "services/stage_cut_kit.h"
 #include "stages/stage6/cuts.h"
 
 namespace tav::assetgen::citadel_art {

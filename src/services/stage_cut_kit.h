@@ -1,6 +1,6 @@
 // What every stage's cut table shares: the scenery sheets, the sizes of the standard pictures, and
 // the helpers that lay out background columns and dialogue sheets. Each stage's own table lives in
-// its room (src/stages/stageN/cuts.h); stage_cuts.h picks the table of a stage.
+// its room (src/stages/stageN/cuts.h) and reaches the engine through the stage's row.
 #pragma once
 
 #include <array>
@@ -21,6 +21,16 @@ inline constexpr int base_tile_px = 120;
 inline constexpr int scenery_px = 238;
 inline constexpr int stage_portrait_w = 300, stage_portrait_h = 397;
 inline constexpr int win_picture_w = 480, win_picture_h = 320;
+
+// Background maps: entries v = 1..16 show strip v - 1, 0 nothing, strip_map_end stops the
+// scrolling. The index wraps over the last strip_map_loop entries before reaching the marker, so
+// the top strips repeat.
+inline constexpr int strip_map_length = 24;
+inline constexpr int strip_map_loop = 4;
+inline constexpr int strip_map_end = 10000;
+using StripMap = std::array<int, strip_map_length + 1>;
+inline constexpr StripMap common_strip_map{1, 2, 3, 4, 5, 6, 7, 8, 5, 6, 7, 8, 5,
+                                           6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, strip_map_end};
 
 namespace stage_cut_kit {
 

@@ -177,6 +177,17 @@ consteval std::array<ImageCut, count_for(Stage)> cuts_for() {
 template <int Stage>
 inline constexpr auto stage_bullet_cuts = stage_bullet_layout::cuts_for<Stage>();
 
+// A stage's own cuts followed by the looks of the stage bullet kinds it fires.
+template <const auto& Own, int Stage>
+consteval auto with_bullet_looks() {
+  const auto& bullets = stage_bullet_cuts<Stage>;
+  std::array<ImageCut, std::size(Own) + std::size(bullets)> out{};
+  std::size_t n = 0;
+  for (const ImageCut& c : Own) out[n++] = c;
+  for (const ImageCut& c : bullets) out[n++] = c;
+  return out;
+}
+
 // The look and frame a rectangle of the bullet sheet shows; nullptr when it is no stage look.
 constexpr const StageBulletLook* stage_bullet_look_at(int x, int y, int& frame) {
   for (const stage_bullet_layout::Frame& f : stage_bullet_layout::frames)
