@@ -6,6 +6,10 @@
 #include <filesystem>
 
 namespace tav::assetgen {
+// Beside the data folder's files: every sheet again at twice the width and height, as PNG, for
+// windows with more than one pixel per logical pixel. Its file name is the 1x one's, ending .png.
+inline constexpr const char* high_resolution_folder = "2x";
+
 // Returns false if any file could not be written.
 bool bake_pictures(const std::filesystem::path& data_dir, const std::filesystem::path& review_dir = {});
 }  // namespace tav::assetgen
