@@ -143,6 +143,16 @@ cairo_surface_t* paint_sheet(const SheetJob& job, int scale = 1) {
   return s;
 }
 
+}  // namespace
+
+cairo_surface_t* paint_single_cut(const PaintCut& c, int scale) {
+  SheetJob job{c.file, c.w, c.h, {c}};
+  job.cuts[0].x = job.cuts[0].y = 0;
+  return paint_sheet(job, scale);
+}
+
+namespace {
+
 std::string cut_label(const PaintCut& c) {
   static const char* names[] = {"fx", "blt", "shot", "enm", "boss", "part", "gnd", "lbl", "item", "spk", "ship",
                                 "gold", "comp", "pod", "bomb", "blst", "cost", "hud", "face", "bub", "font",
