@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Debian packages needed to build, bake and test, and any named on the command line (sudo only when not root).
 set -euo pipefail
-packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libcairo2-dev libvorbis-dev libogg-dev
+packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libcairo2-dev libpng-dev libvorbis-dev libogg-dev
           libgtest-dev fonts-dejavu-core "$@")
 missing=()
 for p in "${packages[@]}"; do dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p"); done

@@ -69,7 +69,7 @@ DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
 usr=$stage/usr
 must_exist "$usr/games/tavirna" "$usr/games/tavirna-replay" "$usr/games/tavirna-render" \
   "$usr/share/games/tavirna/data/mihon.rpy" "$usr/share/games/tavirna/data/jiki.bmp" \
-  "$usr/share/applications/tavirna.desktop" "$usr/share/doc/tavirna/LICENSE" "$usr/share/doc/tavirna/README.md" \
+  "$usr/share/games/tavirna/data/2x/jiki.png" "$usr/share/applications/tavirna.desktop" "$usr/share/doc/tavirna/LICENSE" "$usr/share/doc/tavirna/README.md" \
   "$usr/share/doc/tavirna/copyright"
 for size in 16 22 24 32 48 64 128 256; do must_exist "$usr/share/icons/hicolor/${size}x${size}/apps/tavirna.png"; done
 [ ! -e "$usr/share/games/tavirna/data/.baked" ] || fail "the bake stamp was installed"
@@ -107,12 +107,13 @@ for lib in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-mixer-2.0-0; do
 done
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 for f in ./usr/games/tavirna ./usr/games/tavirna-replay ./usr/games/tavirna-render \
-  ./usr/share/games/tavirna/data/mihon.rpy ./usr/share/games/tavirna/data/font.dds \
+  ./usr/share/games/tavirna/data/mihon.rpy ./usr/share/games/tavirna/data/font.dds ./usr/share/games/tavirna/data/2x/font.png \
   ./usr/share/applications/tavirna.desktop ./usr/share/icons/hicolor/48x48/apps/tavirna.png \
   ./usr/share/doc/tavirna/copyright; do
   grep -qxF "$f" <<<"$contents" || fail "the package lacks $f"
 done
-[ "$(grep -c '^./usr/share/games/tavirna/data/.' <<<"$contents")" -eq \
+# Files only: the listing names the 2x folder too.
+[ "$(grep -c '^./usr/share/games/tavirna/data/.*[^/]$' <<<"$contents")" -eq \
   "$(find "$build/data" -type f ! -name .baked | wc -l)" ] || fail "the package's data differs from the build's"
 
 # ---- 3. apt install, play, apt remove ----------------------------------------------------------

@@ -1,6 +1,8 @@
 // tavirna-assets: bakes every picture, sound and music file of data/ from our own code.
 //   tavirna-assets DATA_DIR [--only audio|pictures] [--review DIR] [--icons DIR]
-// --review writes a contact sheet (PNG) per picture file, each cut outlined and named.
+// Pictures are baked twice: data/ at 1x and data/2x/ (PNG) at twice the size.
+// --review writes a contact sheet (PNG) per picture file, each cut outlined and named, and the
+// 2x sheets' contact sheets into DIR/2x/.
 // --icons writes the application icon in every size, as DIR/NxN/apps/tavirna.png.
 #include <cstdio>
 #include <cstring>

@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -42,6 +43,14 @@ struct Rng {
   double uniform() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
   double range(double a, double b) { return a + (b - a) * uniform(); }
 };
+
+// Device pixels per user unit: 1 for the standard sheets, 2 for the high-resolution set. Anything
+// painted pixel by pixel works at this resolution so it stays as crisp as the vector strokes.
+inline int device_scale(cairo_t* cr) {
+  double dx = 1, dy = 0;
+  cairo_user_to_device_distance(cr, &dx, &dy);
+  return std::max(1, static_cast<int>(std::lround(std::hypot(dx, dy))));
+}
 
 // ---- paths ------------------------------------------------------------------------------------
 void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r);

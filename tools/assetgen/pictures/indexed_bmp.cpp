@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 namespace tav::assetgen {
@@ -149,19 +150,22 @@ void encode_row(const std::uint8_t* row, int w, std::vector<std::uint8_t>& out) 
 
 }  // namespace
 
-bool write_indexed_bmp(const std::filesystem::path& path, const Pixels& p) {
+std::optional<IndexedPixels> reduce_to_256_colours(const Pixels& p) {
   bool keyed = false;
   for (std::size_t i = 3; i < p.bgra.size(); i += 4) {
-    if (p.bgra[i] != 0 && p.bgra[i] != 255) return false;
+    if (p.bgra[i] != 0 && p.bgra[i] != 255) return std::nullopt;
     keyed = keyed || p.bgra[i] == 0;
   }
+  IndexedPixels out;
+  out.w = p.w, out.h = p.h;
   std::vector<Colour> palette = median_cut(p, keyed ? 255 : 256);
   if (keyed) palette.insert(palette.begin(), Colour{255, 0, 255});
   const std::size_t first = keyed ? 1 : 0;
   std::vector<Colour> opaque(palette.begin() + static_cast<long>(first), palette.end());
   Nearest nearest(opaque);
-  // Floyd-Steinberg over the opaque pixels; rows stored bottom-up as BMP wants.
-  std::vector<std::uint8_t> index(static_cast<std::size_t>(p.w) * p.h, 0);
+  // Floyd-Steinberg over the opaque pixels.
+  std::vector<std::uint8_t>& index = out.index;
+  index.assign(static_cast<std::size_t>(p.w) * p.h, 0);
   std::vector<std::array<int, 3>> err_row(static_cast<std::size_t>(p.w) + 2), err_next(static_cast<std::size_t>(p.w) + 2);
   for (int y = 0; y < p.h; ++y) {
     std::fill(err_next.begin(), err_next.end(), std::array<int, 3>{});
@@ -183,6 +187,17 @@ bool write_indexed_bmp(const std::filesystem::path& path, const Pixels& p) {
     }
     std::swap(err_row, err_next);
   }
+  for (const Colour& c : palette)
+    out.palette.push_back({static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g), static_cast<std::uint8_t>(c.b)});
+  return out;
+}
+
+bool write_indexed_bmp(const std::filesystem::path& path, const Pixels& p) {
+  std::optional<IndexedPixels> reduced = reduce_to_256_colours(p);
+  if (!reduced) return false;
+  const std::vector<std::uint8_t>& index = reduced->index;
+  const std::vector<PaletteColour>& palette = reduced->palette;
+  // Rows stored bottom-up as BMP wants.
   std::vector<std::uint8_t> data;
   for (int y = p.h - 1; y >= 0; --y) encode_row(&index[static_cast<std::size_t>(y) * p.w], p.w, data);
   data.push_back(0);
@@ -206,7 +221,7 @@ bool write_indexed_bmp(const std::filesystem::path& path, const Pixels& p) {
   put32(h, 2835);
   put32(h, colours);
   put32(h, 0);
-  for (const Colour& c : palette) {
+  for (const PaletteColour& c : palette) {
     h.push_back(static_cast<std::uint8_t>(c.b));
     h.push_back(static_cast<std::uint8_t>(c.g));
     h.push_back(static_cast<std::uint8_t>(c.r));

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <thread>
@@ -17,6 +18,7 @@
 #include "assetgen/pictures/draw.h"
 #include "assetgen/pictures/painters.h"
 #include "assetgen/pictures/indexed_bmp.h"
+#include "assetgen/pictures/png_io.h"
 #include "assetgen/pictures/sheet_io.h"
 #include "assetgen/pictures/story.h"
 #include "scenes/closet_cuts.h"
@@ -119,9 +121,11 @@ std::vector<PaintCut> paint_order(const std::vector<PaintCut>& cuts) {
   return order;
 }
 
-cairo_surface_t* paint_sheet(const SheetJob& job) {
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, job.w, job.h);
+// scale 2 paints the high-resolution sheet: the same painters, every cut landing on twice its rectangle.
+cairo_surface_t* paint_sheet(const SheetJob& job, int scale = 1) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, job.w * scale, job.h * scale);
   cairo_t* cr = cairo_create(s);
+  cairo_scale(cr, scale, scale);
   for (const PaintCut& c : paint_order(job.cuts)) {
     cairo_save(cr);
     cairo_rectangle(cr, c.x, c.y, c.w, c.h);
@@ -139,6 +143,16 @@ cairo_surface_t* paint_sheet(const SheetJob& job) {
   return s;
 }
 
+}  // namespace
+
+cairo_surface_t* paint_single_cut(const PaintCut& c, int scale) {
+  SheetJob job{c.file, c.w, c.h, {c}};
+  job.cuts[0].x = job.cuts[0].y = 0;
+  return paint_sheet(job, scale);
+}
+
+namespace {
+
 std::string cut_label(const PaintCut& c) {
   static const char* names[] = {"fx", "blt", "shot", "enm", "boss", "part", "gnd", "lbl", "item", "spk", "ship",
                                 "gold", "comp", "pod", "bomb", "blst", "cost", "hud", "face", "bub", "font",
@@ -150,8 +164,11 @@ std::string cut_label(const PaintCut& c) {
 }
 
 // The sheet over a checkerboard, each cut outlined and named.
-void write_contact_sheet(const SheetJob& job, cairo_surface_t* sheet, const std::filesystem::path& path) {
-  double scale = std::max(job.w, job.h) <= 300 ? 3.0 : std::max(job.w, job.h) <= 640 ? 2.0 : 1.0;
+// A high-resolution sheet (sheet_scale 2) is shown at its own size, its cuts at twice their rectangles.
+void write_contact_sheet(const SheetJob& job, cairo_surface_t* sheet, const std::filesystem::path& path,
+                         int sheet_scale = 1) {
+  double zoom = sheet_scale > 1 ? 1.0 : std::max(job.w, job.h) <= 300 ? 3.0 : std::max(job.w, job.h) <= 640 ? 2.0 : 1.0;
+  double scale = zoom * sheet_scale;
   int w = static_cast<int>(job.w * scale), h = static_cast<int>(job.h * scale);
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   cairo_t* cr = cairo_create(s);
@@ -163,7 +180,7 @@ void write_contact_sheet(const SheetJob& job, cairo_surface_t* sheet, const std:
       cairo_fill(cr);
     }
   cairo_save(cr);
-  cairo_scale(cr, scale, scale);
+  cairo_scale(cr, zoom, zoom);
   cairo_set_source_surface(cr, sheet, 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
   cairo_paint(cr);
@@ -186,6 +203,37 @@ std::filesystem::path output_path(const std::filesystem::path& dir, const std::s
   return dir / name;
 }
 
+// How the 1x file of a sheet was stored; its high-resolution twin keeps the same pixel meaning.
+enum class Stored { failed, indexed, opaque, alpha };
+
+Stored write_standard_sheet(const SheetJob& job, cairo_surface_t* sheet, const std::filesystem::path& out) {
+  Pixels p = straight_pixels(sheet);
+  // Story pictures and a stage's own sheets go to 256 colours when they have no soft edges
+  // (the writer refuses partial transparency, and the sheet is then written in full colour).
+  if ((wants_indexed_colour(job.file.c_str()) || stage_owning(job.file.c_str()) >= 1) && write_indexed_bmp(out, p))
+    return Stored::indexed;
+  bool written = out.extension() == ".dds" ? write_dds(out, p) : write_bmp(out, p);
+  if (!written) return Stored::failed;
+  return out.extension() != ".dds" && fully_opaque(p) ? Stored::opaque : Stored::alpha;
+}
+
+// The twin in data/2x/: keyed where the 1x file is keyed (hard edges, so no pixel blends toward
+// the key), alpha where it has alpha; a 256-colour sheet reduced again at the new size.
+bool write_high_resolution_sheet(Stored like, cairo_surface_t* sheet, const std::filesystem::path& out) {
+  Pixels p = straight_pixels(sheet);
+  if (like == Stored::alpha) return write_png_alpha(out, p);
+  harden_edges(p);
+  if (like == Stored::indexed)
+    if (std::optional<IndexedPixels> reduced = reduce_to_256_colours(p)) return write_png_indexed(out, *reduced);
+  return write_png_keyed(out, p);
+}
+
+std::filesystem::path high_resolution_path(const std::filesystem::path& dir, const std::string& file) {
+  std::filesystem::path out = output_path(dir / high_resolution_folder, file);
+  out.replace_extension(".png");
+  return out;
+}
+
 }  // namespace
 
 bool bake_pictures(const std::filesystem::path& data_dir, const std::filesystem::path& review_dir) {
@@ -193,30 +241,31 @@ bool bake_pictures(const std::filesystem::path& data_dir, const std::filesystem:
   std::vector<SheetJob> jobs = collect_jobs();
   // Biggest sheets first keeps both threads busy to the end.
   std::stable_sort(jobs.begin(), jobs.end(), [](const SheetJob& a, const SheetJob& b) { return a.w * a.h > b.w * b.h; });
-  if (!review_dir.empty()) std::filesystem::create_directories(review_dir);
+  std::filesystem::create_directories(data_dir / high_resolution_folder);
+  if (!review_dir.empty()) std::filesystem::create_directories(review_dir / high_resolution_folder);
   std::atomic<std::size_t> next{0};
   std::atomic<bool> ok{true};
   std::mutex log;
+  auto fail = [&](const std::filesystem::path& path) {
+    std::lock_guard<std::mutex> lock(log);
+    std::fprintf(stderr, "tavirna-assets: cannot write %s\n", path.c_str());
+    ok = false;
+  };
   auto work = [&] {
     for (std::size_t i = next++; i < jobs.size(); i = next++) {
       const SheetJob& job = jobs[i];
       cairo_surface_t* sheet = paint_sheet(job);
       std::filesystem::path out = output_path(data_dir, job.file);
-      // Story pictures and a stage's own sheets go to 256 colours when they have no soft edges
-      // (the writer refuses partial transparency, and the sheet is then written in full colour).
-      bool written = (wants_indexed_colour(job.file.c_str()) || stage_owning(job.file.c_str()) >= 1) &&
-                     write_indexed_bmp(out, straight_pixels(sheet));
-      if (!written && !write_sheet(out, sheet)) {
-        std::lock_guard<std::mutex> lock(log);
-        std::fprintf(stderr, "tavirna-assets: cannot write %s\n", out.c_str());
-        ok = false;
-      }
-      if (!review_dir.empty()) {
-        std::filesystem::path png = output_path(review_dir, job.file);
-        png += ".png";
-        write_contact_sheet(job, sheet, png);
-      }
+      Stored stored = write_standard_sheet(job, sheet, out);
+      if (stored == Stored::failed) fail(out);
+      if (!review_dir.empty()) write_contact_sheet(job, sheet, output_path(review_dir, job.file) += ".png");
       cairo_surface_destroy(sheet);
+      if (stored == Stored::failed) continue;
+      cairo_surface_t* sharp = paint_sheet(job, 2);
+      std::filesystem::path out2 = high_resolution_path(data_dir, job.file);
+      if (!write_high_resolution_sheet(stored, sharp, out2)) fail(out2);
+      if (!review_dir.empty()) write_contact_sheet(job, sharp, high_resolution_path(review_dir, job.file), 2);
+      cairo_surface_destroy(sharp);
     }
   };
   std::thread helper(work);

@@ -87,13 +87,13 @@ Pixels straight_pixels(cairo_surface_t* surface) {
   return p;
 }
 
-namespace {
-
 bool fully_opaque(const Pixels& p) {
   for (std::size_t i = 3; i < p.bgra.size(); i += 4)
     if (p.bgra[i] != 255) return false;
   return true;
 }
+
+namespace {
 
 // Opaque pictures (backdrops, title and ending screens) need no alpha: 24-bit rows, padded to 4 bytes.
 bool write_bmp24(const std::filesystem::path& path, const Pixels& p) {
@@ -190,10 +190,4 @@ bool write_dds(const std::filesystem::path& path, const Pixels& p) {
   put32(h, 0);
   return write_file(path, h, p, false);
 }
-
-bool write_sheet(const std::filesystem::path& path, cairo_surface_t* surface) {
-  Pixels p = straight_pixels(surface);
-  return path.extension() == ".dds" ? write_dds(path, p) : write_bmp(path, p);
-}
-
 }  // namespace tav::assetgen

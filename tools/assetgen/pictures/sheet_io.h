@@ -18,10 +18,9 @@ struct Pixels {
 };
 
 Pixels straight_pixels(cairo_surface_t* surface);
+bool fully_opaque(const Pixels& p);
 
 bool write_bmp(const std::filesystem::path& path, const Pixels& p);  // 32-bit, with an alpha mask
 bool write_dds(const std::filesystem::path& path, const Pixels& p);  // uncompressed 32-bit
-// By the file's extension (.bmp or .dds).
-bool write_sheet(const std::filesystem::path& path, cairo_surface_t* surface);
 
 }  // namespace tav::assetgen

@@ -237,8 +237,10 @@ void coast_strip(cairo_t* cr, const PaintCut& c) {
 
 // The sea beneath the strips, four frames of gently moving swell; tiles join on every side.
 void sea_tile(cairo_t* cr, const PaintCut& c) {
-  const int n = c.w;
+  const int k = device_scale(cr);
+  const int n = c.w * k;
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, n, n);
+  cairo_surface_set_device_scale(s, k, k);
   unsigned char* data = cairo_image_surface_get_data(s);
   const int stride = cairo_image_surface_get_stride(s);
   const double phase = c.index * pi / 2;
