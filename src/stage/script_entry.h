@@ -18,6 +18,63 @@ struct StageScriptEntry {
 };
 
 inline constexpr int script_stage_count = 6;
+
+// What an entry spawns, by its code: 1..99 a boss-list kind, 100 + kind an enemy, 200 + kind a
+// ground object, 1000 x (lane + 1) + 100 + kind an enemy only into a lane no enemy held lately;
+// 6000 and up nothing. Rows spell their codes with the helpers below.
+namespace script_code {
+
+inline constexpr int first_enemy = 100;
+inline constexpr int first_ground = 200;
+inline constexpr int first_conditional = 1000;
+inline constexpr int first_void = 6000;
+
+// The enemy kinds every stage shares; a stage's own kinds (15 and up) are written as numbers.
+enum CommonEnemy : int {
+  event = 0,
+  dart = 1,
+  bomb_carrier = 2,
+  mother_ship = 3,
+  homer = 4,
+  homing_mine = 5,
+  swirler = 6,
+  flower_fortress = 7,
+  dropper = 8,
+  dropper_spawner = 9,
+  diver = 10,
+  orbiter = 11,
+  orbiter_spawner = 12,
+  item_carrier = 13,
+  dasher = 14,
+};
+
+consteval int boss(int kind) { return kind; }
+consteval int enemy(int kind) { return first_enemy + kind; }
+consteval int ground(int kind) { return first_ground + kind; }
+consteval int enemy_if_lane_empty(int lane, int kind) { return first_conditional * (lane + 1) + first_enemy + kind; }
+
+enum class Spawns : int { nothing, boss, enemy, ground, enemy_if_lane_empty, boss_if_lane_empty };
+
+struct Decoded {
+  Spawns spawns = Spawns::nothing;
+  int kind = 0;
+  int lane = 0;  // for the lane-conditional codes
+};
+
+constexpr Decoded decode(int code) {
+  if (code <= 0 || code >= first_void) return {};
+  if (code >= first_conditional) {
+    const int lane = code / first_conditional - 1;
+    const int rest = code % first_conditional;
+    if (rest >= first_enemy) return {Spawns::enemy_if_lane_empty, rest - first_enemy, lane};
+    return rest > 0 ? Decoded{Spawns::boss_if_lane_empty, rest, lane} : Decoded{};
+  }
+  if (code >= first_ground) return {Spawns::ground, code - first_ground};
+  if (code >= first_enemy) return {Spawns::enemy, code - first_enemy};
+  return {Spawns::boss, code};
+}
+
+}  // namespace script_code
 inline constexpr int script_entries_per_stage = 240;
 inline constexpr int row_px = 12;              // one row of the timeline is 12 px of scrolling
 inline constexpr int first_row_offset_px = 480;

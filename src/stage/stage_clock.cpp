@@ -43,12 +43,6 @@ constexpr std::array<std::array<std::int16_t, 3>, 4> tint_colours{{
     {255, 255, 255}, {0, 255, 255}, {255, 0, 255}, {255, 255, 0}}};
 constexpr std::array<int, 16> tint_of_frame{0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3};
 
-// Script codes: which list an entry spawns into.
-constexpr int first_enemy_code = 100;
-constexpr int first_ground_code = 200;
-constexpr int first_conditional_code = 1000;
-constexpr int first_void_code = 6000;
-
 // Adds a speed to a position in whole pixels with its 1/1024 remainder.
 void scroll(int& position, int& fraction, int speed) {
   const int sum = fraction + speed;
@@ -82,28 +76,29 @@ void spawn_enemy_entry(int kind, const StageScriptEntry& e) {
   spawn_scored(e.param, enemies, kind, e.x * subpixels, e.y * subpixels);
 }
 
-// A reinforcement for lane (band - 1), sent only when no enemy was seen there lately.
-void fire_conditional_entry(const StageScriptEntry& e) {
-  const int band = e.code / first_conditional_code;
-  const int rest = e.code % first_conditional_code;
-  if (lane_timer[band - 1] != 0) return;
-  if (rest >= first_enemy_code)
-    spawn_enemy_entry(rest - first_enemy_code, e);
-  else if (rest > 0)
-    spawn_boss_entry(rest, e);
-}
-
+// A lane-conditional entry is a reinforcement, sent only when no enemy was seen there lately.
 void fire_entry(const StageScriptEntry& e) {
-  if (e.code < 0 || e.code >= first_void_code) return;
-  if (e.code >= first_conditional_code) {
-    fire_conditional_entry(e);
-  } else if (e.code >= first_ground_code) {
-    spawn_object(e.param, ground_objects, e.code - first_ground_code, e.x * subpixels,
-                 e.y * subpixels);
-  } else if (e.code >= first_enemy_code) {
-    spawn_enemy_entry(e.code - first_enemy_code, e);
-  } else {
-    spawn_boss_entry(e.code, e);
+  using script_code::Spawns;
+  const script_code::Decoded d = script_code::decode(e.code);
+  const bool lane_empty = lane_timer[static_cast<std::size_t>(std::clamp(d.lane, 0, 4))] == 0;
+  switch (d.spawns) {
+    case Spawns::boss:
+      spawn_boss_entry(d.kind, e);
+      break;
+    case Spawns::enemy:
+      spawn_enemy_entry(d.kind, e);
+      break;
+    case Spawns::ground:
+      spawn_object(e.param, ground_objects, d.kind, e.x * subpixels, e.y * subpixels);
+      break;
+    case Spawns::enemy_if_lane_empty:
+      if (lane_empty) spawn_enemy_entry(d.kind, e);
+      break;
+    case Spawns::boss_if_lane_empty:
+      if (lane_empty) spawn_boss_entry(d.kind, e);
+      break;
+    case Spawns::nothing:
+      break;
   }
 }
 

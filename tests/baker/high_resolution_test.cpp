@@ -17,7 +17,7 @@
 
 #include "assetgen/pictures/picture_bake.h"
 #include "assetgen/pictures/png_io.h"
-#include "scenes/stage_cuts.h"
+#include "assetgen/pictures/stage_sheets.h"
 #include "services/graphics_cuts.h"
 
 namespace tav::assetgen {
@@ -40,7 +40,7 @@ constexpr CutCase cut_cases[] = {
 };
 
 PaintCut find_cut(const CutCase& cc) {
-  std::span<const ImageCut> cuts = cc.stage == 0 ? std::span<const ImageCut>(start_up_cuts) : stage_cuts(cc.stage);
+  std::span<const ImageCut> cuts = cc.stage == 0 ? std::span<const ImageCut>(start_up_cuts) : stage_sheets[static_cast<std::size_t>(cc.stage)].cuts;
   for (const ImageCut& ic : cuts)
     if (ic.table == cc.table && ic.index == cc.index && ic.frame == cc.frame)
       return PaintCut{ic.file, ic.table, ic.index, ic.frame, ic.x, ic.y, ic.w, ic.h, ic.whole, ""};

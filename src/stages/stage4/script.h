@@ -13,65 +13,68 @@
 
 namespace tav {
 
-inline constexpr StageScript stage4_script = make_script({
-    //  code     x     y  param    row
+inline constexpr StageScript stage4_script = [] {
+  using namespace script_code;
+  return make_script({
+    //  what                x     y  param    row
     // A flower fortress holds the centre at once, so the stage pays from its first seconds; supplies
     // come in beside it: a shield and homing rockets, then one bomb carrier.
-    {107, 0, -300, 256, 50},
-    {113, -160, -300, 0, 52},
-    {113, 160, -300, 5, 52},
-    {102, 0, -300, 256, 56},
+    {enemy(flower_fortress), 0, -300, 256, 50},
+    {enemy(item_carrier), -160, -300, 0, 52},
+    {enemy(item_carrier), 160, -300, 5, 52},
+    {enemy(bomb_carrier), 0, -300, 256, 56},
     // The sea clears; the battleship comes on far above the field.
-    {100, 0, -300, 0, 64},
-    {21, 0, -1100, 256, 65},
+    {enemy(event), 0, -300, 0, 64},
+    {boss(21), 0, -1100, 256, 65},
 
     // Past the wreck: a shield to mend the damage, then the first carrier pair.
-    {113, 0, -300, 0, 10045},
-    {102, -160, -300, 256, 10046},
-    {102, 160, -300, 256, 10046},
-    {113, 0, -300, 7, 10050},
+    {enemy(item_carrier), 0, -300, 0, 10045},
+    {enemy(bomb_carrier), -160, -300, 256, 10046},
+    {enemy(bomb_carrier), 160, -300, 256, 10046},
+    {enemy(item_carrier), 0, -300, 7, 10050},
     // The first fortress holds the centre.
-    {107, 0, -300, 256, 10054},
-    {102, -200, -300, 256, 10058},
-    {102, 0, -300, 256, 10058},
-    {102, 200, -300, 256, 10058},
-    {102, -120, -300, 768, 10064},
-    {102, 120, -300, 768, 10064},
+    {enemy(flower_fortress), 0, -300, 256, 10054},
+    {enemy(bomb_carrier), -200, -300, 256, 10058},
+    {enemy(bomb_carrier), 0, -300, 256, 10058},
+    {enemy(bomb_carrier), 200, -300, 256, 10058},
+    {enemy(bomb_carrier), -120, -300, 768, 10064},
+    {enemy(bomb_carrier), 120, -300, 768, 10064},
     // Reinforcing fortresses only where the upper field is empty.
-    {1107, -120, -300, 256, 10068},
-    {2107, 120, -300, 256, 10068},
+    {enemy_if_lane_empty(0, flower_fortress), -120, -300, 256, 10068},
+    {enemy_if_lane_empty(1, flower_fortress), 120, -300, 256, 10068},
     // A diving line of four.
-    {102, -180, -300, 768, 10074},
-    {102, -60, -300, 768, 10074},
-    {102, 60, -300, 768, 10074},
-    {102, 180, -300, 768, 10074},
-    {113, 0, -300, 8, 10080},
+    {enemy(bomb_carrier), -180, -300, 768, 10074},
+    {enemy(bomb_carrier), -60, -300, 768, 10074},
+    {enemy(bomb_carrier), 60, -300, 768, 10074},
+    {enemy(bomb_carrier), 180, -300, 768, 10074},
+    {enemy(item_carrier), 0, -300, 8, 10080},
     // Twin fortresses: the peak before the walker.
-    {107, -120, -300, 256, 10084},
-    {107, 120, -300, 256, 10084},
-    {102, -200, -300, 256, 10092},
-    {102, 0, -300, 256, 10092},
-    {102, 200, -300, 256, 10092},
-    {102, -100, -300, 768, 10098},
-    {102, 100, -300, 768, 10098},
-    {1107, -140, -300, 256, 10102},
-    {2107, 140, -300, 256, 10102},
-    {102, -180, -300, 768, 10108},
-    {102, -60, -300, 768, 10108},
-    {102, 60, -300, 768, 10108},
-    {102, 180, -300, 768, 10108},
+    {enemy(flower_fortress), -120, -300, 256, 10084},
+    {enemy(flower_fortress), 120, -300, 256, 10084},
+    {enemy(bomb_carrier), -200, -300, 256, 10092},
+    {enemy(bomb_carrier), 0, -300, 256, 10092},
+    {enemy(bomb_carrier), 200, -300, 256, 10092},
+    {enemy(bomb_carrier), -100, -300, 768, 10098},
+    {enemy(bomb_carrier), 100, -300, 768, 10098},
+    {enemy_if_lane_empty(0, flower_fortress), -140, -300, 256, 10102},
+    {enemy_if_lane_empty(1, flower_fortress), 140, -300, 256, 10102},
+    {enemy(bomb_carrier), -180, -300, 768, 10108},
+    {enemy(bomb_carrier), -60, -300, 768, 10108},
+    {enemy(bomb_carrier), 60, -300, 768, 10108},
+    {enemy(bomb_carrier), 180, -300, 768, 10108},
     // A breather: the shield for the walker, a last carrier pair and a pod weapon.
-    {113, 0, -300, 0, 10114},
-    {102, -160, -300, 256, 10118},
-    {102, 160, -300, 256, 10118},
-    {102, -80, -300, 768, 10122},
-    {102, 80, -300, 768, 10122},
-    {113, 0, -300, 12, 10126},
+    {enemy(item_carrier), 0, -300, 0, 10114},
+    {enemy(bomb_carrier), -160, -300, 256, 10118},
+    {enemy(bomb_carrier), 160, -300, 256, 10118},
+    {enemy(bomb_carrier), -80, -300, 768, 10122},
+    {enemy(bomb_carrier), 80, -300, 768, 10122},
+    {enemy(item_carrier), 0, -300, 12, 10126},
     // The commander speaks, the sky darkens, the walker strides in.
-    {100, 0, -300, 1, 10134},
-    {100, 0, -300, 17, 10136},
-    {1, 0, -600, 256, 10142},
+    {enemy(event), 0, -300, 1, 10134},
+    {enemy(event), 0, -300, 17, 10136},
+    {boss(1), 0, -600, 256, 10142},
 });
+}();
 
 namespace stage4_script_shape {
 
