@@ -57,57 +57,45 @@ void mark_own_lane(GameObject& e) {
   enemy_rules::mark_lane(e, Frames);
 }
 
-template <LifeStep Setup, LifeStep Act, LifeStep Death = enemy_rules::standard_death, class... Hooks>
-void enemy_life(GameObject& e) {
+// The one switch both lives share; only enemies wait for their activation timer.
+template <LifeStep Setup, LifeStep Act, LifeStep Death, bool Waits, class... Hooks>
+void lead_life(GameObject& o) {
   constexpr LifeStep every_frame = hook_in<LifeSlot::every_frame, Hooks...>();
   constexpr LifeStep rides = hook_in<LifeSlot::rides, Hooks...>();
   constexpr LifeStep before_wait = hook_in<LifeSlot::before_wait, Hooks...>();
-  if constexpr (every_frame != nullptr) every_frame(e);
-  switch (e.state) {
+  if constexpr (every_frame != nullptr) every_frame(o);
+  switch (o.state) {
     case 1:
-      Setup(e);
-      if (e.state == 1) e.state = 2;
+      Setup(o);
+      if (o.state == 1) o.state = 2;
       break;
     case 2:
-      if constexpr (rides != nullptr) rides(e);
+      if constexpr (rides != nullptr) rides(o);
       if constexpr (before_wait != nullptr) {
-        before_wait(e);
-        if (e.state != 2) break;
+        before_wait(o);
+        if (o.state != 2) break;
       }
-      if (enemy_rules::awake(e)) Act(e);
+      if (!Waits || enemy_rules::awake(o)) Act(o);
       break;
     case 3:
-      if constexpr (rides != nullptr) rides(e);
-      Death(e);
+      if constexpr (rides != nullptr) rides(o);
+      Death(o);
       break;
     default:
       break;
   }
 }
 
+template <LifeStep Setup, LifeStep Act, LifeStep Death = enemy_rules::standard_death, class... Hooks>
+void enemy_life(GameObject& e) {
+  lead_life<Setup, Act, Death, true, Hooks...>(e);
+}
+
 // Ground objects have no activation wait; their setup (set_ground) already moves them on.
 template <LifeStep Setup, LifeStep Act, LifeStep Death = end_life, class... Hooks>
 void ground_life(GameObject& g) {
-  constexpr LifeStep every_frame = hook_in<LifeSlot::every_frame, Hooks...>();
-  constexpr LifeStep rides = hook_in<LifeSlot::rides, Hooks...>();
   static_assert(hook_in<LifeSlot::before_wait, Hooks...>() == nullptr, "ground objects do not wait");
-  if constexpr (every_frame != nullptr) every_frame(g);
-  switch (g.state) {
-    case 1:
-      Setup(g);
-      if (g.state == 1) g.state = 2;
-      break;
-    case 2:
-      if constexpr (rides != nullptr) rides(g);
-      Act(g);
-      break;
-    case 3:
-      if constexpr (rides != nullptr) rides(g);
-      Death(g);
-      break;
-    default:
-      break;
-  }
+  lead_life<Setup, Act, Death, false, Hooks...>(g);
 }
 
 // A turret on another enemy: `Run` aims and fires once it is awake; it rides its carrier in life
