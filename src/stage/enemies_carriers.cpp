@@ -6,6 +6,7 @@
 #include "services/run_state.h"
 #include "stage/common_behaviours.h"
 #include "stage/enemy_rules.h"
+#include "stage/life_cycle.h"
 #include "stage/stage_profile.h"
 
 namespace tav {
@@ -27,7 +28,7 @@ constexpr int mine_side_px = 40;
 
 int mother_ship_turret_kind() { return stage_profile(stage).mother_ship_turret_kind; }
 
-void mark_mother_ship_lane(const GameObject& e) {
+void mark_mother_ship_lane(GameObject& e) {
   if (stage_profile(stage).mother_ship_marks_centre)
     mark_lane_number(1, mark_frames);
   else
@@ -37,6 +38,16 @@ void mark_mother_ship_lane(const GameObject& e) {
 void attach_nose_turret(GameObject& e, int kind) {
   const int h = wrap_angle(e.angle2);
   attach_part(h, e, kind, enemies, offset_x(h, 0, 21, 0) / px, offset_y(h, 0, 21, 0) / px, 0);
+}
+
+void set_up_mother_ship(GameObject& e) {
+  set_numbers(e, 900, 900, air_layer);
+  set_circle(e, 0, 51);
+  e.speed = 24;
+  e.angle = e.angle2;
+  e.part_image[0] = 3;
+  e.part_frame[0] = 0;
+  attach_nose_turret(e, mother_ship_turret_kind());
 }
 
 // Two homing mines, one out of each flank, heading away sideways.
@@ -62,6 +73,13 @@ void run_hatch(GameObject& e) {
   }
 }
 
+void run_mother_ship(GameObject& e) {
+  stop_and_go(e, 12, 2, 300);
+  run_hatch(e);
+  move_on_heading(e);
+  advance_age(e);
+}
+
 // ---- kind 7: the flower fortress ----------------------------------------------------------------
 
 constexpr int petal_closed_px = 50;
@@ -74,7 +92,7 @@ constexpr std::array<int, 4> petal_dx{-1, 1, -1, 1};
 constexpr std::array<int, 4> petal_dy{-1, -1, 1, 1};
 
 // Upper and lower quadrants, or the field split into lanes 1, 2 and 3.
-void mark_fortress_lane(const GameObject& e) {
+void mark_fortress_lane(GameObject& e) {
   if (stage_profile(stage).fortress_lanes == FortressLanes::quadrants) {
     const int side = e.x <= 0 ? 0 : 1;
     mark_lane_number(e.y < 0 ? side : 2 + side, mark_frames);
@@ -91,6 +109,15 @@ void place_petals(GameObject& e) {
     e.part_x[i] = petal_dx[i] * e.reg4 * px;
     e.part_y[i] = petal_dy[i] * e.reg4 * px;
   }
+}
+
+void set_up_fortress(GameObject& e) {
+  set_numbers(e, 1600, 1600, air_layer);
+  set_circle(e, 0, 60);
+  e.speed = 48;
+  e.angle = e.angle2;
+  e.reg4 = petal_closed_px;
+  place_petals(e);
 }
 
 void fire_fortress(GameObject& e) {
@@ -122,54 +149,10 @@ void run_fortress(GameObject& e) {
 }  // namespace
 
 void update_mother_ship(GameObject& e) {
-  mark_mother_ship_lane(e);
-  switch (e.state) {
-    case 1:
-      set_numbers(e, 900, 900, air_layer);
-      set_circle(e, 0, 51);
-      e.speed = 24;
-      e.angle = e.angle2;
-      e.part_image[0] = 3;
-      e.part_frame[0] = 0;
-      attach_nose_turret(e, mother_ship_turret_kind());
-      e.state = 2;
-      break;
-    case 2:
-      if (!awake(e)) break;
-      stop_and_go(e, 12, 2, 300);
-      run_hatch(e);
-      move_on_heading(e);
-      advance_age(e);
-      break;
-    case 3:
-      big_death(e, 48);
-      break;
-    default:
-      break;
-  }
+  enemy_life<set_up_mother_ship, run_mother_ship, big_death_at<48>, EveryFrame<mark_mother_ship_lane>>(e);
 }
-
 void update_flower_fortress(GameObject& e) {
-  mark_fortress_lane(e);
-  switch (e.state) {
-    case 1:
-      set_numbers(e, 1600, 1600, air_layer);
-      set_circle(e, 0, 60);
-      e.speed = 48;
-      e.angle = e.angle2;
-      e.reg4 = petal_closed_px;
-      place_petals(e);
-      e.state = 2;
-      break;
-    case 2:
-      if (awake(e)) run_fortress(e);
-      break;
-    case 3:
-      big_death(e, 48);
-      break;
-    default:
-      break;
-  }
+  enemy_life<set_up_fortress, run_fortress, big_death_at<48>, EveryFrame<mark_fortress_lane>>(e);
 }
 
 }  // namespace tav

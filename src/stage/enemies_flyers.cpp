@@ -8,6 +8,7 @@
 #include "services/run_state.h"
 #include "stage/common_behaviours.h"
 #include "stage/enemy_rules.h"
+#include "stage/life_cycle.h"
 
 namespace tav {
 
@@ -32,12 +33,6 @@ void fire_dart_shot(const GameObject& e, int facing) {
               ahead_y(e, facing, dart_muzzle_px), dart_bullet_kind);
 }
 
-bool dart_brake_shot_due(const GameObject& e) {
-  for (int k = 0; k <= 16; k += 4)
-    if (e.reg3 == e.reg5 + k) return true;
-  return false;
-}
-
 void init_dart(GameObject& e) {
   e.angle = aim_at_ship(e);
   e.timer = e.vx = e.vy = e.box_x[0] = e.box_y[0] = e.drop = 0;
@@ -46,7 +41,6 @@ void init_dart(GameObject& e) {
   e.box_w[0] = e.box_h[0] = 24;
   e.reg5 = 65 - 15 * difficulty;
   e.hp = e.hp_max = e.score = 90;
-  e.state = 2;
   e.layer = air_layer;
   e.speed = 36;
   e.angle2 = e.angle;
@@ -110,6 +104,17 @@ void fly_bomb_carrier(GameObject& e) {
   advance_age(e);
 }
 
+void set_up_bomb_carrier(GameObject& e) {
+  const bool through = e.angle == straight_through;
+  set_numbers(e, 320, 0, air_layer);
+  e.reg1 = through ? 1 : 0;
+  set_circle(e, 0, 27);
+  set_rect(e, 1, 144, 24, 0, 11);
+  e.drop = 21;  // the bomb item
+  e.speed = 32;
+  e.angle = e.angle2 = 256;
+}
+
 void bomb_carrier_death(GameObject& e) {
   e.state_time += 1;
   if (e.state_time == 2) {
@@ -124,6 +129,13 @@ void bomb_carrier_death(GameObject& e) {
 
 enum HomerPhase : int { homer_turning = 0, homer_cruising = 1, homer_leaving = 2 };
 constexpr int homer_cruise_frames = 400;
+
+void set_up_homer(GameObject& e) {
+  set_numbers(e, 100, 100, air_layer);
+  set_circle(e, 0, 30);
+  e.speed = 24;
+  e.angle = e.angle2 = aim_at_ship(e);
+}
 
 void fly_homer(GameObject& e) {
   const int turn = hard_or_insane() ? 7 : 4;
@@ -158,6 +170,19 @@ void fly_homer(GameObject& e) {
 constexpr int mine_radius_px = 8;
 constexpr int mine_homing_frames = 300;
 
+void set_up_homing_mine(GameObject& e) {
+  set_numbers(e, 120, 0, air_layer);
+  set_circle(e, 0, mine_radius_px);
+  e.speed = 25;
+}
+
+// Even while it waits, a mine that touches a ground work blows up.
+void crash_on_ground(GameObject& e) {
+  if (!touches_ground_object(e, mine_radius_px)) return;
+  e.state = 3;
+  e.state_time = 0;
+}
+
 void fly_homing_mine(GameObject& e) {
   if (e.age <= mine_homing_frames) {
     e.angle2 = turn_toward(hard_or_insane() ? 3 : 1, aim_at_ship(e), e.angle2);
@@ -170,9 +195,35 @@ void fly_homing_mine(GameObject& e) {
   advance_age(e);
 }
 
+// ---- kind 10: the diver -------------------------------------------------------------------------
+// Flies straight down, dropping slow aimed shots while still high on the field.
+
+void set_up_diver(GameObject& e) {
+  set_numbers(e, 100, 100, air_layer);
+  set_circle(e, 0, 28);
+  e.speed = 56;
+  e.angle = e.angle2 = 256;
+}
+
+void dive(GameObject& e) {
+  move_on_heading(e);
+  advance_age(e);
+  if (on_beat(stage_frame, D(20)) && e.y < (180 * difficulty - 210) * px)
+    fire_bullet(aim_at_ship(e), 8, e.x, e.y, 0);
+}
+
 // ---- kind 13: the item carrier ------------------------------------------------------------------
 
 enum ItemCarrierPhase : int { carrier_descending = 0, carrier_stopping = 1, carrier_drifting = 2 };
+
+void set_up_item_carrier(GameObject& e) {
+  const int item = e.angle;
+  set_numbers(e, 180, 0, air_layer);
+  e.drop = item + 1;
+  set_circle(e, 0, 26);
+  e.speed = 32;
+  e.angle = e.angle2 = 256;
+}
 
 void fly_item_carrier(GameObject& e) {
   if (e.reg0 == carrier_descending && e.y >= -240 * px) e.reg0 = carrier_stopping;
@@ -186,166 +237,37 @@ void fly_item_carrier(GameObject& e) {
   advance_age(e);
 }
 
+// ---- kind 14: the dasher ------------------------------------------------------------------------
+// Fixes its heading on the ship as it wakes, then accelerates along it.
+
+void set_up_dasher(GameObject& e) {
+  set_numbers(e, 90, 90, air_layer);
+  set_circle(e, 0, 28);
+  e.speed = 16;
+}
+
+void dash(GameObject& e) {
+  if (e.reg0 == 0) {
+    e.angle = e.angle2 = aim_at_ship(e);
+    e.reg0 = 1;
+  }
+  if (on_beat(e.age, 4)) speed_to(e, 32);
+  move_on_heading(e);
+  advance_age(e);
+}
+
 }  // namespace
 
-void update_dart(GameObject& e) {
-  switch (e.state) {
-    case 1:
-      init_dart(e);
-      break;
-    case 2:
-      if (awake(e)) fly_dart(e);
-      break;
-    case 3:
-      standard_death(e);
-      break;
-    default:
-      break;
-  }
-}
-
+void update_dart(GameObject& e) { enemy_life<init_dart, fly_dart>(e); }
 void update_bomb_carrier(GameObject& e) {
-  switch (e.state) {
-    case 1: {
-      const bool through = e.angle == straight_through;
-      set_numbers(e, 320, 0, air_layer);
-      e.reg1 = through ? 1 : 0;
-      set_circle(e, 0, 27);
-      set_rect(e, 1, 144, 24, 0, 11);
-      e.drop = 21;  // the bomb item
-      e.speed = 32;
-      e.angle = e.angle2 = 256;
-      e.state = 2;
-      break;
-    }
-    case 2:
-      if (awake(e)) fly_bomb_carrier(e);
-      break;
-    case 3:
-      bomb_carrier_death(e);
-      break;
-    default:
-      break;
-  }
+  enemy_life<set_up_bomb_carrier, fly_bomb_carrier, bomb_carrier_death>(e);
 }
-
-void update_homer(GameObject& e) {
-  switch (e.state) {
-    case 1:
-      set_numbers(e, 100, 100, air_layer);
-      set_circle(e, 0, 30);
-      e.speed = 24;
-      e.angle = e.angle2 = aim_at_ship(e);
-      e.state = 2;
-      break;
-    case 2:
-      if (awake(e)) fly_homer(e);
-      break;
-    case 3:
-      standard_death(e);
-      break;
-    default:
-      break;
-  }
-}
-
+void update_homer(GameObject& e) { enemy_life<set_up_homer, fly_homer>(e); }
 void update_homing_mine(GameObject& e) {
-  switch (e.state) {
-    case 1:
-      set_numbers(e, 120, 0, air_layer);
-      set_circle(e, 0, mine_radius_px);
-      e.speed = 25;
-      e.state = 2;
-      break;
-    case 2:
-      if (touches_ground_object(e, mine_radius_px)) {
-        e.state = 3;
-        e.state_time = 0;
-        break;
-      }
-      if (awake(e)) fly_homing_mine(e);
-      break;
-    case 3:
-      standard_death(e);
-      break;
-    default:
-      break;
-  }
+  enemy_life<set_up_homing_mine, fly_homing_mine, standard_death, BeforeWait<crash_on_ground>>(e);
 }
-
-// Kind 10: flies straight down, dropping slow aimed shots while still high on the field.
-void update_diver(GameObject& e) {
-  switch (e.state) {
-    case 1:
-      set_numbers(e, 100, 100, air_layer);
-      set_circle(e, 0, 28);
-      e.speed = 56;
-      e.angle = e.angle2 = 256;
-      e.state = 2;
-      break;
-    case 2:
-      if (!awake(e)) break;
-      move_on_heading(e);
-      advance_age(e);
-      if (on_beat(stage_frame, D(20)) && e.y < (180 * difficulty - 210) * px)
-        fire_bullet(aim_at_ship(e), 8, e.x, e.y, 0);
-      break;
-    case 3:
-      standard_death(e);
-      break;
-    default:
-      break;
-  }
-}
-
-void update_item_carrier(GameObject& e) {
-  switch (e.state) {
-    case 1: {
-      const int item = e.angle;
-      set_numbers(e, 180, 0, air_layer);
-      e.drop = item + 1;
-      set_circle(e, 0, 26);
-      e.speed = 32;
-      e.angle = e.angle2 = 256;
-      e.state = 2;
-      break;
-    }
-    case 2:
-      if (awake(e)) fly_item_carrier(e);
-      break;
-    case 3:
-      standard_death(e);
-      break;
-    default:
-      break;
-  }
-}
-
-// Kind 14: fixes its heading on the ship as it wakes, then accelerates along it.
-void update_dasher(GameObject& e) {
-  switch (e.state) {
-    case 1:
-      set_numbers(e, 90, 90, air_layer);
-      set_circle(e, 0, 28);
-      e.speed = 16;
-      e.state = 2;
-      break;
-    case 2:
-      if (!awake(e)) break;
-      if (e.reg0 == 0) {
-        e.angle = e.angle2 = aim_at_ship(e);
-        e.reg0 = 1;
-      }
-      if (on_beat(e.age, 4)) speed_to(e, 32);
-      move_on_heading(e);
-      advance_age(e);
-      break;
-    case 3:
-      standard_death(e);
-      break;
-    default:
-      break;
-  }
-}
+void update_diver(GameObject& e) { enemy_life<set_up_diver, dive>(e); }
+void update_item_carrier(GameObject& e) { enemy_life<set_up_item_carrier, fly_item_carrier>(e); }
+void update_dasher(GameObject& e) { enemy_life<set_up_dasher, dash>(e); }
 
 }  // namespace tav

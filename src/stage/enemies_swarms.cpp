@@ -7,6 +7,7 @@
 #include "services/run_state.h"
 #include "stage/common_behaviours.h"
 #include "stage/enemy_rules.h"
+#include "stage/life_cycle.h"
 #include "stage/stage.h"
 #include "stage/stage_profile.h"
 
@@ -25,6 +26,15 @@ enum SwirlerPhase : int { swirler_arriving = 0, swirler_circling = 1, swirler_br
                           swirler_charging = 3 };
 constexpr int swirler_nose_px = 33;
 constexpr int swirler_volley_spread = 16;
+
+void set_up_swirler(GameObject& e) {
+  const bool odd = mod(e.angle, 2) == 1;
+  set_numbers(e, 190, 190, air_layer);
+  e.reg1 = odd ? 1 : 0;
+  set_circle(e, 0, 33);
+  e.speed = difficulty == 0 ? 36 : 48;
+  e.angle = e.angle2 = 256;
+}
 
 void fire_swirler_volley(const GameObject& e) {
   const int x = ahead_x(e, e.angle, swirler_nose_px);
@@ -80,6 +90,13 @@ constexpr int dropper_hang_frames = 88;
 constexpr int dropper_anim_frames = 4;
 constexpr int dropper_solid_after_steps = 2;
 
+void set_up_dropper(GameObject& e) {
+  set_numbers(e, 30, 30, intangible_layer);
+  set_circle(e, 0, 17);
+  e.speed = 0;
+  e.angle = e.angle2 = 256;
+}
+
 // Hangs with a two-frame flutter, then dives at the ship on its other two frames; it turns
 // solid two animation steps into the dive.
 void run_dropper(GameObject& e) {
@@ -104,6 +121,12 @@ constexpr int dropper_kind = 8;
 constexpr int diver_kind = 10;
 constexpr int diver_stream_param = 100;
 constexpr std::array<int, 4> ring_divisor{4, 3, 2, 2};
+
+void set_up_dropper_spawner(GameObject& e) {
+  const int param = e.angle;
+  set_numbers(e, 0, 0, intangible_layer);
+  e.reg1 = param;
+}
 
 // A ring of droppers around the ship (even param) or the spawner (odd); params 2..5 make a
 // tighter ring turned by half a step.
@@ -153,6 +176,17 @@ void run_dropper_spawner(GameObject& e) {
 constexpr int orbit_radius_px = 360;
 constexpr int orbiter_spread = 16;
 
+void set_up_orbiter(GameObject& e) {
+  const int a = wrap_angle(e.angle);
+  set_numbers(e, 40, 40, air_layer);
+  set_circle(e, 0, 18);
+  e.x = offset_x(a, 0, orbit_radius_px, 0);
+  e.y = offset_y(a, 0, orbit_radius_px, 0);
+  e.reg1 = e.x >= 0 ? 1 : -1;
+  e.angle2 = wrap_angle(a + 256 * e.reg1);
+  e.speed = 48;
+}
+
 void fire_orbiter(const GameObject& e) {
   if (hard_or_insane()) {
     const int beat = mod(stage_frame, R(56));
@@ -189,6 +223,12 @@ constexpr int swooper_b_kind = 20;
 constexpr int orbiter_kind = 11;
 constexpr int ring_param = 256;
 
+void set_up_orbiter_spawner(GameObject& e) {
+  const int param = e.angle;
+  set_numbers(e, 0, 0, intangible_layer);
+  e.reg2 = param;
+}
+
 void run_orbiter_spawner(GameObject& e) {
   if (e.reg0 == 0) {
     if (counted_enemies > 12) {
@@ -215,112 +255,14 @@ void run_orbiter_spawner(GameObject& e) {
 
 }  // namespace
 
-void update_swirler(GameObject& e) {
-  switch (e.state) {
-    case 1: {
-      const bool odd = mod(e.angle, 2) == 1;
-      set_numbers(e, 190, 190, air_layer);
-      e.reg1 = odd ? 1 : 0;
-      set_circle(e, 0, 33);
-      e.speed = difficulty == 0 ? 36 : 48;
-      e.angle = e.angle2 = 256;
-      e.state = 2;
-      break;
-    }
-    case 2:
-      if (awake(e)) run_swirler(e);
-      break;
-    case 3:
-      standard_death(e);
-      break;
-    default:
-      break;
-  }
-}
-
-void update_dropper(GameObject& e) {
-  switch (e.state) {
-    case 1:
-      set_numbers(e, 30, 30, intangible_layer);
-      set_circle(e, 0, 17);
-      e.speed = 0;
-      e.angle = e.angle2 = 256;
-      e.state = 2;
-      break;
-    case 2:
-      if (awake(e)) run_dropper(e);
-      break;
-    case 3:
-      standard_death(e);
-      break;
-    default:
-      break;
-  }
-}
-
+void update_swirler(GameObject& e) { enemy_life<set_up_swirler, run_swirler>(e); }
+void update_dropper(GameObject& e) { enemy_life<set_up_dropper, run_dropper>(e); }
 void update_dropper_spawner(GameObject& e) {
-  switch (e.state) {
-    case 1: {
-      const int param = e.angle;
-      set_numbers(e, 0, 0, intangible_layer);
-      e.reg1 = param;
-      e.state = 2;
-      break;
-    }
-    case 2:
-      if (awake(e)) run_dropper_spawner(e);
-      break;
-    case 3:
-      e.state = 0;
-      break;
-    default:
-      break;
-  }
+  enemy_life<set_up_dropper_spawner, run_dropper_spawner, end_life>(e);
 }
-
-void update_orbiter(GameObject& e) {
-  switch (e.state) {
-    case 1: {
-      const int a = wrap_angle(e.angle);
-      set_numbers(e, 40, 40, air_layer);
-      set_circle(e, 0, 18);
-      e.x = offset_x(a, 0, orbit_radius_px, 0);
-      e.y = offset_y(a, 0, orbit_radius_px, 0);
-      e.reg1 = e.x >= 0 ? 1 : -1;
-      e.angle2 = wrap_angle(a + 256 * e.reg1);
-      e.speed = 48;
-      e.state = 2;
-      break;
-    }
-    case 2:
-      if (awake(e)) run_orbiter(e);
-      break;
-    case 3:
-      standard_death(e);
-      break;
-    default:
-      break;
-  }
-}
-
+void update_orbiter(GameObject& e) { enemy_life<set_up_orbiter, run_orbiter>(e); }
 void update_orbiter_spawner(GameObject& e) {
-  switch (e.state) {
-    case 1: {
-      const int param = e.angle;
-      set_numbers(e, 0, 0, intangible_layer);
-      e.reg2 = param;
-      e.state = 2;
-      break;
-    }
-    case 2:
-      if (awake(e)) run_orbiter_spawner(e);
-      break;
-    case 3:
-      e.state = 0;
-      break;
-    default:
-      break;
-  }
+  enemy_life<set_up_orbiter_spawner, run_orbiter_spawner, end_life>(e);
 }
 
 }  // namespace tav

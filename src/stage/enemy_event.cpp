@@ -11,6 +11,7 @@
 #include "services/run_state.h"
 #include "stage/common_behaviours.h"
 #include "stage/enemy_rules.h"
+#include "stage/life_cycle.h"
 #include "stage/stage.h"
 #include "stage/stage_profile.h"
 
@@ -87,29 +88,20 @@ void run_approach(GameObject& e) {
   count_age(e);
 }
 
+void set_up_event(GameObject& e) { set_numbers(e, 0, 0, intangible_layer); }
+
+// The event starts on its first awake frame; only the approach events stay on after it.
+void run_event(GameObject& e) {
+  if (e.reg0 == 0) {
+    e.reg0 = 1;
+    start_event(e);
+    if (e.state == 0) return;
+  }
+  run_approach(e);
+}
+
 }  // namespace
 
-void update_event(GameObject& e) {
-  switch (e.state) {
-    case 1:
-      set_numbers(e, 0, 0, intangible_layer);
-      e.state = 2;
-      break;
-    case 2:
-      if (!awake(e)) break;
-      if (e.reg0 == 0) {
-        e.reg0 = 1;
-        start_event(e);
-        if (e.state == 0) break;
-      }
-      run_approach(e);
-      break;
-    case 3:
-      e.state = 0;
-      break;
-    default:
-      break;
-  }
-}
+void update_event(GameObject& e) { enemy_life<set_up_event, run_event, end_life>(e); }
 
 }  // namespace tav

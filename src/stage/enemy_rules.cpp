@@ -13,6 +13,8 @@ namespace {
 constexpr int lane_split_px = 80;
 constexpr int stop_and_go_settle_frames = 20;
 constexpr int back_off_floor = -30;
+constexpr int sway_limit = 128;
+constexpr int sway_step = 8;
 
 }  // namespace
 
@@ -85,6 +87,23 @@ int ahead_x(const GameObject& e, int heading, int distance_px) {
 
 int ahead_y(const GameObject& e, int heading, int distance_px) {
   return e.y + distance_px * 8 * sine[wrap_angle(heading)];
+}
+
+void ride_floor(GameObject& e) { e.y += scroll_speed; }
+
+bool dart_brake_shot_due(const GameObject& e) {
+  for (int k = 0; k <= 16; k += 4)
+    if (e.reg3 == e.reg5 + k) return true;
+  return false;
+}
+
+void sway_aim(GameObject& t) {
+  int& offset = t.reg1;
+  int& direction = t.reg2;
+  if (direction == 0) direction = 1;
+  offset += sway_step * direction;
+  if (offset >= sway_limit) direction = -1;
+  if (offset <= -sway_limit) direction = 1;
 }
 
 void mark_lane_number(int lane, int frames) {
@@ -174,24 +193,9 @@ bool touches_ground_object(const GameObject& e, int radius_px) {
   return false;
 }
 
-void update_carried_turret(GameObject& t, void (*run)(GameObject&)) {
-  switch (t.state) {
-    case 1:
-      set_numbers(t, 70, 70, intangible_layer);
-      set_circle(t, 0, 25);
-      t.state = 2;
-      break;
-    case 2:
-      follow_carrier(t);
-      if (awake(t)) run(t);
-      break;
-    case 3:
-      follow_carrier(t);
-      standard_death(t);
-      break;
-    default:
-      break;
-  }
+void set_up_carried_turret(GameObject& t) {
+  set_numbers(t, 70, 70, intangible_layer);
+  set_circle(t, 0, 25);
 }
 
 }  // namespace tav::enemy_rules

@@ -45,6 +45,17 @@ void move_on_heading(GameObject& e);
 int ahead_x(const GameObject& e, int heading, int distance_px);
 int ahead_y(const GameObject& e, int heading, int distance_px);
 
+// Ground riders stay fixed to the scrolling floor.
+void ride_floor(GameObject& e);
+
+// A dart's brake burst: five shots, 4 frames apart, from reg5 frames into the brake (reg3 counts).
+bool dart_brake_shot_due(const GameObject& e);
+
+// A carried turret's sway while its carrier holds: the aim swings +-128 around the ship, 8 a
+// frame. reg1 is the offset, reg2 the direction it swings.
+void sway_aim(GameObject& t);
+inline int sway_offset(const GameObject& t) { return t.reg1; }
+
 // Lane marking by x: <= -80 px lane 0, < 80 px lane 2, else lane 4.
 void mark_lane(const GameObject& e, int frames);
 void mark_lane_number(int lane, int frames);
@@ -68,9 +79,9 @@ GameObject* carrier_of(const GameObject& part);
 bool carrier_holds(const GameObject& part);
 // Rides on the carrier at its offset (rel_x, rel_y).
 void follow_carrier(GameObject& part);
-// A turret carried by another enemy: untouchable, riding its carrier and dying with it; `run`
-// aims and fires while it is awake.
-void update_carried_turret(GameObject& t, void (*run)(GameObject&));
+// State 1 of a turret carried by another enemy: untouchable, a 25 px circle. It rides its
+// carrier and dies with it (carried_turret in stage/life_cycle.h).
+void set_up_carried_turret(GameObject& t);
 
 // True when a hittable ground object (layer above 98, standing) touches a circle of the given
 // radius around the enemy.

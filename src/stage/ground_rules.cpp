@@ -32,6 +32,10 @@ void set_ground(GameObject& g, int hp, int layer, std::initializer_list<GroundBo
   g.state = 2;
 }
 
+void set_up_block(GameObject& g) {
+  set_ground(g, 130, ground_solid, {{0, 0, 38, 48}, {0, 32, 48, 12}, {0, -32, 48, 12}});
+}
+
 void set_square_box(GameObject& g, int half_px) {
   g.box_x[0] = 0;
   g.box_y[0] = 0;

@@ -26,6 +26,9 @@ void set_ground(GameObject& g, int hp, int layer, std::initializer_list<GroundBo
 // A square box 0 of the given half-size, centred (for the rolling ball's growing box).
 void set_square_box(GameObject& g, int half_px);
 
+// The fortress block of stages 2 and 5: solid, an I-beam of three rectangles.
+void set_up_block(GameObject& g);
+
 // Standing objects ride the floor.
 void ride_floor(GameObject& g);
 void advance_ground_age(GameObject& g);

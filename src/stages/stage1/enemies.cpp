@@ -5,6 +5,7 @@
 #include "services/run_state.h"
 #include "stage/enemy_kinds.h"
 #include "stage/enemy_rules.h"
+#include "stage/life_cycle.h"
 
 namespace tav {
 
@@ -16,21 +17,11 @@ constexpr int mark_frames = 8;
 
 // ---- kind 15: the mother ship's turret -------------------------------------------------------
 
-constexpr int sway_limit = 128;
-constexpr int sway_step = 8;
-
-// While its carrier holds, the turret's aim swings ±128 around the ship.
-void sway(GameObject& t) {
-  if (t.reg2 == 0) t.reg2 = 1;
-  t.reg1 += sway_step * t.reg2;
-  if (t.reg1 >= sway_limit) t.reg2 = -1;
-  if (t.reg1 <= -sway_limit) t.reg2 = 1;
-}
-
+// While its carrier holds, the turret's aim sways around the ship.
 void run_sway_turret(GameObject& t) {
   const bool holds = carrier_holds(t);
-  if (holds) sway(t);
-  const int target = wrap_angle(aim_at_ship(t) + (holds ? t.reg1 : 0));
+  if (holds) sway_aim(t);
+  const int target = wrap_angle(aim_at_ship(t) + (holds ? sway_offset(t) : 0));
   t.angle = turn_toward(10, target, t.angle);
   if (holds && difficulty >= 1) {
     const int beat = mod(t.age, R(100));
@@ -40,7 +31,7 @@ void run_sway_turret(GameObject& t) {
   advance_age(t);
 }
 
-void update_sway_turret(GameObject& t) { update_carried_turret(t, run_sway_turret); }
+void update_sway_turret(GameObject& t) { carried_turret<run_sway_turret>(t); }
 
 // ---- kind 16: the armoured gunship -------------------------------------------------------------
 
@@ -79,31 +70,21 @@ void gunship_death(GameObject& e) {
   if (e.state_time >= 3) e.state = 0;
 }
 
+void set_up_gunship(GameObject& e) {
+  set_numbers(e, 4400, 4400, air_layer);
+  set_rect(e, 0, 256, 34, 0, 27);
+  set_circle(e, 1, 63);
+  set_rect(e, 2, 36, 100, -65, -13);
+  set_rect(e, 3, 36, 100, 65, -13);
+  e.speed = 60;
+  e.angle = e.angle2 = 256;
+  place_gunship_arms(e);
+  e.part_angle[0] = 640;
+  e.part_angle[1] = 896;
+}
+
 void update_gunship(GameObject& e) {
-  mark_lane(e, mark_frames);
-  switch (e.state) {
-    case 1:
-      set_numbers(e, 4400, 4400, air_layer);
-      set_rect(e, 0, 256, 34, 0, 27);
-      set_circle(e, 1, 63);
-      set_rect(e, 2, 36, 100, -65, -13);
-      set_rect(e, 3, 36, 100, 65, -13);
-      e.speed = 60;
-      e.angle = e.angle2 = 256;
-      place_gunship_arms(e);
-      e.part_angle[0] = 640;
-      e.part_angle[1] = 896;
-      e.state = 2;
-      break;
-    case 2:
-      if (awake(e)) run_gunship(e);
-      break;
-    case 3:
-      gunship_death(e);
-      break;
-    default:
-      break;
-  }
+  enemy_life<set_up_gunship, run_gunship, gunship_death, EveryFrame<mark_own_lane<mark_frames>>>(e);
 }
 
 // ---- kind 17: the carrier's twin turret --------------------------------------------------------
@@ -152,35 +133,27 @@ void run_twin_turret(GameObject& t) {
   advance_age(t);
 }
 
-void update_twin_turret(GameObject& t) { update_carried_turret(t, run_twin_turret); }
+void update_twin_turret(GameObject& t) { carried_turret<run_twin_turret>(t); }
 
 // ---- kind 18: the carrier ------------------------------------------------------------------------
 
+void set_up_carrier(GameObject& e) {
+  set_numbers(e, 640, 640, air_layer);
+  set_circle(e, 0, 51);
+  e.speed = 24;
+  e.angle = e.angle2;
+  const int h = wrap_angle(e.angle2);
+  attach_part(h, e, 17, enemies, offset_x(h, 0, 21, 0) / px, offset_y(h, 0, 21, 0) / px, 0);
+}
+
+void run_carrier(GameObject& e) {
+  stop_and_go(e, 12, 2, 300);
+  move_on_heading(e);
+  advance_age(e);
+}
+
 void update_carrier(GameObject& e) {
-  mark_lane(e, mark_frames);
-  switch (e.state) {
-    case 1: {
-      set_numbers(e, 640, 640, air_layer);
-      set_circle(e, 0, 51);
-      e.speed = 24;
-      e.angle = e.angle2;
-      const int h = wrap_angle(e.angle2);
-      attach_part(h, e, 17, enemies, offset_x(h, 0, 21, 0) / px, offset_y(h, 0, 21, 0) / px, 0);
-      e.state = 2;
-      break;
-    }
-    case 2:
-      if (!awake(e)) break;
-      stop_and_go(e, 12, 2, 300);
-      move_on_heading(e);
-      advance_age(e);
-      break;
-    case 3:
-      big_death(e, 48);
-      break;
-    default:
-      break;
-  }
+  enemy_life<set_up_carrier, run_carrier, big_death_at<48>, EveryFrame<mark_own_lane<mark_frames>>>(e);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "services/run_state.h"
 #include "stage/enemy_kinds.h"
 #include "stage/enemy_rules.h"
+#include "stage/life_cycle.h"
 #include "stage/stage.h"
 
 namespace tav {
@@ -19,29 +20,14 @@ using namespace enemy_rules;
 namespace {
 
 
-// Fixed to the scrolling ground, whatever else they do.
-void ride_ground(GameObject& e) { e.y += scroll_speed; }
-
-// The usual life of a small kind: set up, act once awake, the standard death; riders scroll in
-// every state so their wreck stays on the ground.
-template <void (*Setup)(GameObject&), void (*Act)(GameObject&), bool Rider>
+// The usual life of a small kind; riders scroll while they live and while they die, so their
+// wreck stays on the ground.
+template <LifeStep Setup, LifeStep Act, bool Rider>
 void simple_life(GameObject& e) {
-  switch (e.state) {
-    case 1:
-      Setup(e);
-      e.state = 2;
-      break;
-    case 2:
-      if (Rider) ride_ground(e);
-      if (awake(e)) Act(e);
-      break;
-    case 3:
-      if (Rider) ride_ground(e);
-      standard_death(e);
-      break;
-    default:
-      break;
-  }
+  if constexpr (Rider)
+    enemy_life<Setup, Act, standard_death, Rides<ride_floor>>(e);
+  else
+    enemy_life<Setup, Act>(e);
 }
 
 // ---- kind 15: the walker ---------------------------------------------------------------------------
@@ -139,6 +125,8 @@ void run_hatch(GameObject& e) {
 constexpr int walker_kind = 15;
 constexpr std::array<int, 4> walker_gap_frames{50, 30, 20, 15};
 
+void set_up_walker_spawner(GameObject& e) { set_numbers(e, 0, 0, intangible_layer); }
+
 void run_walker_spawner(GameObject& e) {
   if (on_beat(e.age, walker_gap_frames[difficulty_index()]))
     spawn_scored(0, enemies, walker_kind, e.x, e.y);
@@ -147,21 +135,7 @@ void run_walker_spawner(GameObject& e) {
 
 // Nothing to see: it leaves no wreck when the field is cleared.
 void update_walker_spawner(GameObject& e) {
-  switch (e.state) {
-    case 1:
-      set_numbers(e, 0, 0, intangible_layer);
-      e.state = 2;
-      break;
-    case 2:
-      ride_ground(e);
-      if (awake(e)) run_walker_spawner(e);
-      break;
-    case 3:
-      e.state = 0;
-      break;
-    default:
-      break;
-  }
+  enemy_life<set_up_walker_spawner, run_walker_spawner, end_life, BeforeWait<ride_floor>>(e);
 }
 
 // ---- kinds 19 and 20: the swoopers --------------------------------------------------------------------
@@ -242,36 +216,12 @@ void spinner_death(GameObject& e) {
   standard_death(e);
 }
 
-void update_spinner(GameObject& e) {
-  switch (e.state) {
-    case 1:
-      setup_spinner(e);
-      e.state = 2;
-      break;
-    case 2:
-      if (awake(e)) run_spinner(e);
-      break;
-    case 3:
-      spinner_death(e);
-      break;
-    default:
-      break;
-  }
-}
+void update_spinner(GameObject& e) { enemy_life<setup_spinner, run_spinner, spinner_death>(e); }
 
 // ---- kind 22: the mother ship's three-way turret -------------------------------------------------------
 
-constexpr int sway_limit = 128;
-constexpr int sway_step = 8;
 constexpr int muzzle_side_px = 12;
 constexpr int muzzle_ahead_px = 22;
-
-void sway(GameObject& t) {
-  if (t.reg2 == 0) t.reg2 = 1;
-  t.reg1 += sway_step * t.reg2;
-  if (t.reg1 >= sway_limit) t.reg2 = -1;
-  if (t.reg1 <= -sway_limit) t.reg2 = 1;
-}
 
 void fire_three_way(const GameObject& t) {
   const int f = t.angle;
@@ -283,8 +233,8 @@ void fire_three_way(const GameObject& t) {
 
 void run_three_way_turret(GameObject& t) {
   const bool holds = carrier_holds(t);
-  if (holds) sway(t);
-  const int target = wrap_angle(aim_at_ship(t) + (holds ? t.reg1 : 0));
+  if (holds) sway_aim(t);
+  const int target = wrap_angle(aim_at_ship(t) + (holds ? sway_offset(t) : 0));
   t.angle = turn_toward(10, target, t.angle);
   if (holds && difficulty >= 1) {
     const int beat = mod(t.age, R(56));
@@ -293,7 +243,7 @@ void run_three_way_turret(GameObject& t) {
   advance_age(t);
 }
 
-void update_three_way_turret(GameObject& t) { update_carried_turret(t, run_three_way_turret); }
+void update_three_way_turret(GameObject& t) { carried_turret<run_three_way_turret>(t); }
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "services/run_state.h"
 #include "stage/ground_objects.h"
 #include "stage/ground_rules.h"
+#include "stage/life_cycle.h"
 #include "stage/stage.h"
 
 namespace tav {
@@ -88,29 +89,22 @@ void run_spawner(GameObject& g) {
 
 // ---- blocks, bunkers, wrecks -----------------------------------------------------------------------
 
+// Nothing breaks a solid block; should it ever be put to death it just goes.
 template <int Hp, int Layer, GroundBox... Boxes>
-void scrolling_solid(GameObject& g) {
-  switch (g.state) {
-    case 1: set_ground(g, Hp, Layer, {Boxes...}); break;
-    case 2: ride_floor(g); break;
-    default: g.state = 0; break;  // nothing breaks a solid block; a stray state ends it
-  }
+void set_up_solid(GameObject& g) {
+  set_ground(g, Hp, Layer, {Boxes...});
 }
 
-void run_block(GameObject& g) {
-  scrolling_solid<130, ground_solid, GroundBox{0, 0, 38, 48}, GroundBox{0, 32, 48, 12}, GroundBox{0, -32, 48, 12}>(g);
-}
-void run_wreck(GameObject& g) { scrolling_solid<130, ground_solid, GroundBox{0, 0, 48, 48}>(g); }
-void run_half_block(GameObject& g) { scrolling_solid<130, ground_solid, GroundBox{0, -24, 48, 24}>(g); }
+void set_up_bunker(GameObject& g) { set_ground(g, 600, ground_rammable, {{0, 0, 48, 48}}); }
 
-void run_bunker(GameObject& g) {
-  switch (g.state) {
-    case 1: set_ground(g, 600, ground_rammable, {{0, 0, 48, 48}}); break;
-    case 2: ride_floor(g); break;
-    case 3: bunker_death(g); break;  // it stops where it fell
-    default: break;
-  }
+void run_block(GameObject& g) { ground_life<set_up_block, ride_floor, end_life>(g); }
+void run_wreck(GameObject& g) {
+  ground_life<set_up_solid<130, ground_solid, GroundBox{0, 0, 48, 48}>, ride_floor, end_life>(g);
 }
+void run_half_block(GameObject& g) {
+  ground_life<set_up_solid<130, ground_solid, GroundBox{0, -24, 48, 24}>, ride_floor, end_life>(g);
+}
+void run_bunker(GameObject& g) { ground_life<set_up_bunker, ride_floor, bunker_death>(g); }  // it stops where it fell
 
 // ---- gun emplacement -------------------------------------------------------------------------------
 
@@ -120,8 +114,18 @@ void fire_gun_row(const GameObject& g) {
   for (int dx : gun_barrels_px) spawn_bullet(down, 16, bullets, g.x + dx * px, g.y + 50 * px, 2, 0);
 }
 
+void set_up_gun(GameObject& g) {
+  set_ground(g, 600, ground_rammable, {{0, 24, 48, 24}});
+  g.speed = 36;
+  g.angle2 = g.angle;
+}
+
+void fire_gun(GameObject& g) {
+  advance_ground_age(g);
+  if (mod(g.age, R(40)) == 0) fire_gun_row(g);
+}
+
 void gun_destroyed(GameObject& g) {
-  ride_floor(g);
   standing_explosion(g, -24, 32);
   standing_explosion(g, 24, 32);
   g.state_time += 1;
@@ -132,23 +136,7 @@ void gun_destroyed(GameObject& g) {
   g.state = 0;
 }
 
-void run_gun(GameObject& g) {
-  switch (g.state) {
-    case 1:
-      set_ground(g, 600, ground_rammable, {{0, 24, 48, 24}});
-      g.speed = 36;
-      g.angle2 = g.angle;
-      break;
-    case 2: {
-      ride_floor(g);
-      advance_ground_age(g);
-      if (mod(g.age, R(40)) == 0) fire_gun_row(g);
-      break;
-    }
-    case 3: gun_destroyed(g); break;
-    default: break;
-  }
-}
+void run_gun(GameObject& g) { ground_life<set_up_gun, fire_gun, gun_destroyed, Rides<ride_floor>>(g); }
 
 // ---- falling mine ------------------------------------------------------------------------------------
 
@@ -157,35 +145,32 @@ constexpr int mine_brake = 256;
 constexpr int mine_brake_line = 210 * px;
 constexpr int mine_fuse_frames = 40;
 
-void run_mine(GameObject& g) {
-  switch (g.state) {
-    case 1:
-      set_ground(g, 130, ground_solid, {{0, 0, 6, 6}});
-      g.speed = mine_speed;
-      g.anim_frame = 0;
-      break;
-    case 2: {
-      g.y += g.speed * sine[wrap_angle(down)] / 100;
-      const bool braking = g.y > mine_brake_line;
-      g.anim_tick += 1;
-      if (g.anim_tick >= 3) {
-        g.anim_tick = 0;
-        g.anim_frame = braking ? (g.anim_frame == 1 ? 2 : 1) : (g.anim_frame == 0 ? 1 : 0);
-      }
-      if (!braking) break;
-      g.speed = g.speed > mine_brake ? g.speed - mine_brake : 0;
-      g.reg4 += 1;
-      if (g.reg4 > mine_fuse_frames) {
-        standing_explosion(g, 0, 0);
-        burst_at(g, 0, 0, 0, 0, 0, effect_small_explosion, 0);
-        spawn_bullet(down, 1000, child_bullets, g.x, g.y, 28, 0);
-        g.state = 0;
-      }
-      break;
-    }
-    default: g.state = 0; break;
+void set_up_mine(GameObject& g) {
+  set_ground(g, 130, ground_solid, {{0, 0, 6, 6}});
+  g.speed = mine_speed;
+  g.anim_frame = 0;
+}
+
+void fall_and_fuse(GameObject& g) {
+  g.y += g.speed * sine[wrap_angle(down)] / 100;
+  const bool braking = g.y > mine_brake_line;
+  g.anim_tick += 1;
+  if (g.anim_tick >= 3) {
+    g.anim_tick = 0;
+    g.anim_frame = braking ? (g.anim_frame == 1 ? 2 : 1) : (g.anim_frame == 0 ? 1 : 0);
+  }
+  if (!braking) return;
+  g.speed = g.speed > mine_brake ? g.speed - mine_brake : 0;
+  g.reg4 += 1;
+  if (g.reg4 > mine_fuse_frames) {
+    standing_explosion(g, 0, 0);
+    burst_at(g, 0, 0, 0, 0, 0, effect_small_explosion, 0);
+    spawn_bullet(down, 1000, child_bullets, g.x, g.y, 28, 0);
+    g.state = 0;
   }
 }
+
+void run_mine(GameObject& g) { ground_life<set_up_mine, fall_and_fuse, end_life>(g); }
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "services/run_state.h"
 #include "stage/enemy_kinds.h"
 #include "stage/enemy_rules.h"
+#include "stage/life_cycle.h"
 #include "stage/stage.h"
 #include "stages/stage3/kinds.h"
 
@@ -21,9 +22,6 @@ using namespace enemy_rules;
 namespace {
 
 constexpr int mark_frames = 8;
-
-// Ground riders stay fixed to the scrolling floor.
-void ride_the_floor(GameObject& e) { e.y += scroll_speed; }
 
 // Frames 0/1 flicker with the age; 2/3 are the same flicker, damaged (below half strength).
 void animate_with_damage(GameObject& e) {
@@ -70,24 +68,21 @@ void run_formation_spawner(GameObject& s, int member_kind, int leader_kind) {
   count_age(s);
 }
 
+void set_up_formation_spawner(GameObject& s) {
+  set_numbers(s, 1, 0, intangible_layer);
+  const int toward_centre = s.x < 0 ? 1 : -1;
+  s.reg2 = formation_step_px * toward_centre;
+  s.reg3 = -formation_step_px * toward_centre;
+}
+
+template <int Member, int Leader>
+void run_formation(GameObject& s) {
+  run_formation_spawner(s, Member, Leader);
+}
+
 template <int Member, int Leader>
 void update_formation_spawner(GameObject& s) {
-  switch (s.state) {
-    case 1: {
-      set_numbers(s, 1, 0, intangible_layer);
-      const int toward_centre = s.x < 0 ? 1 : -1;
-      s.reg2 = formation_step_px * toward_centre;
-      s.reg3 = -formation_step_px * toward_centre;
-      s.state = 2;
-      break;
-    }
-    case 2:
-      if (awake(s)) run_formation_spawner(s, Member, Leader);
-      break;
-    default:
-      s.state = 0;
-      break;
-  }
+  enemy_life<set_up_formation_spawner, run_formation<Member, Leader>, end_life>(s);
 }
 
 // ---- kind 16: hopper ----------------------------------------------------------------------------
@@ -135,32 +130,21 @@ void run_hopper(GameObject& e) {
   animate_with_damage(e);
 }
 
-void update_hopper(GameObject& e) {
-  switch (e.state) {
-    case 1: {
-      set_numbers(e, 40, 40, air_layer);
-      set_circle(e, 0, 18);
-      if (difficulty == 0 && e.y > 0) {
-        e.state = 0;
-        break;
-      }
-      const GameObject& ship = the_ship();
-      e.speed = 64;
-      e.angle = e.angle2 = aim_angle(ship.x, ship.y - hopper_aim_above_px * px, e.x, e.y);
-      e.state = 2;
-      break;
-    }
-    case 2:
-      ride_the_floor(e);
-      if (awake(e)) run_hopper(e);
-      break;
-    case 3:
-      ride_the_floor(e);
-      standard_death(e);
-      break;
-    default:
-      break;
+// Easy spares the lower half of the field its hoppers.
+void set_up_hopper(GameObject& e) {
+  set_numbers(e, 40, 40, air_layer);
+  set_circle(e, 0, 18);
+  if (difficulty == 0 && e.y > 0) {
+    e.state = 0;
+    return;
   }
+  const GameObject& ship = the_ship();
+  e.speed = 64;
+  e.angle = e.angle2 = aim_angle(ship.x, ship.y - hopper_aim_above_px * px, e.x, e.y);
+}
+
+void update_hopper(GameObject& e) {
+  enemy_life<set_up_hopper, run_hopper, standard_death, Rides<ride_floor>>(e);
 }
 
 // ---- kinds 17 and 20: bombers ---------------------------------------------------------------------
@@ -218,27 +202,17 @@ void run_bomber(GameObject& e) {
 }
 
 template <int Turn>
+void set_up_bomber(GameObject& e) {
+  set_numbers(e, 280, 280, air_layer);
+  set_circle(e, 0, 36);
+  e.speed = 48;
+  e.angle2 = wrap_angle(aim_at_ship(e) + Turn);
+  e.angle = 256;  // bombers keep their nose down; only their course turns
+}
+
+template <int Turn>
 void update_bomber(GameObject& e) {
-  switch (e.state) {
-    case 1:
-      set_numbers(e, 280, 280, air_layer);
-      set_circle(e, 0, 36);
-      e.speed = 48;
-      e.angle2 = wrap_angle(aim_at_ship(e) + Turn);
-      e.angle = 256;  // bombers keep their nose down; only their course turns
-      e.state = 2;
-      break;
-    case 2:
-      ride_the_floor(e);
-      if (awake(e)) run_bomber(e);
-      break;
-    case 3:
-      ride_the_floor(e);
-      standard_death(e);
-      break;
-    default:
-      break;
-  }
+  enemy_life<set_up_bomber<Turn>, run_bomber, standard_death, Rides<ride_floor>>(e);
 }
 
 // ---- kind 19: swerver ------------------------------------------------------------------------------
@@ -265,28 +239,16 @@ void run_swerver(GameObject& e) {
   animate_with_damage(e);
 }
 
+void set_up_swerver(GameObject& e) {
+  set_numbers(e, 40, 40, air_layer);
+  set_circle(e, 0, 18);
+  const GameObject& ship = the_ship();
+  e.speed = 80;
+  e.angle = e.angle2 = aim_angle(ship.x, ship.y - swerver_aim_above_px * px, e.x, e.y);
+}
+
 void update_swerver(GameObject& e) {
-  switch (e.state) {
-    case 1: {
-      set_numbers(e, 40, 40, air_layer);
-      set_circle(e, 0, 18);
-      const GameObject& ship = the_ship();
-      e.speed = 80;
-      e.angle = e.angle2 = aim_angle(ship.x, ship.y - swerver_aim_above_px * px, e.x, e.y);
-      e.state = 2;
-      break;
-    }
-    case 2:
-      ride_the_floor(e);
-      if (awake(e)) run_swerver(e);
-      break;
-    case 3:
-      ride_the_floor(e);
-      standard_death(e);
-      break;
-    default:
-      break;
-  }
+  enemy_life<set_up_swerver, run_swerver, standard_death, Rides<ride_floor>>(e);
 }
 
 // ---- kind 21: ring carrier --------------------------------------------------------------------------
@@ -323,30 +285,18 @@ void run_ring_carrier(GameObject& e) {
   e.anim_frame = e.hp * 2 < e.hp_max ? 1 : 0;  // the turning ring is its animation; 1 damaged
 }
 
+void set_up_ring_carrier(GameObject& e) {
+  set_numbers(e, 1600, 1600, air_layer);
+  set_circle(e, 0, 105);
+  e.speed = 24;
+  const int n = ring_pod_count(difficulty);
+  for (int i = 0; i < n; ++i)
+    if (attach_part(e.angle, e, 22, enemies, 0, 0, i)) e.marks[static_cast<std::size_t>(i)] = 1;
+}
+
 void update_ring_carrier(GameObject& e) {
-  mark_lane(e, mark_frames);
-  switch (e.state) {
-    case 1: {
-      set_numbers(e, 1600, 1600, air_layer);
-      set_circle(e, 0, 105);
-      e.speed = 24;
-      const int n = ring_pod_count(difficulty);
-      for (int i = 0; i < n; ++i)
-        if (attach_part(e.angle, e, 22, enemies, 0, 0, i)) e.marks[static_cast<std::size_t>(i)] = 1;
-      e.state = 2;
-      break;
-    }
-    case 2:
-      ride_the_floor(e);
-      if (awake(e)) run_ring_carrier(e);
-      break;
-    case 3:
-      ride_the_floor(e);
-      big_death(e, 48);
-      break;
-    default:
-      break;
-  }
+  enemy_life<set_up_ring_carrier, run_ring_carrier, big_death_at<48>, EveryFrame<mark_own_lane<mark_frames>>,
+             Rides<ride_floor>>(e);
 }
 
 // ---- kind 22: ring pod ----------------------------------------------------------------------------------
@@ -389,26 +339,20 @@ void clear_pod_flag(const GameObject& pod) {
   if (GameObject* carrier = carrier_of(pod)) carrier->marks[static_cast<std::size_t>(pod.variant)] = 0;
 }
 
+void set_up_ring_pod(GameObject& pod) {
+  set_numbers(pod, 800, 800, air_layer);
+  set_circle(pod, 0, 17);
+  place_pod(pod);
+}
+
+// However it died: shot, broken ring or its carrier gone.
+void ring_pod_death(GameObject& pod) {
+  clear_pod_flag(pod);
+  standard_death(pod);
+}
+
 void update_ring_pod(GameObject& pod) {
-  switch (pod.state) {
-    case 1:
-      set_numbers(pod, 800, 800, air_layer);
-      set_circle(pod, 0, 17);
-      place_pod(pod);
-      pod.state = 2;
-      break;
-    case 2:
-      place_pod(pod);
-      if (awake(pod)) run_ring_pod(pod);
-      break;
-    case 3:
-      clear_pod_flag(pod);  // however it died: shot, broken ring or its carrier gone
-      place_pod(pod);
-      standard_death(pod);
-      break;
-    default:
-      break;
-  }
+  enemy_life<set_up_ring_pod, run_ring_pod, ring_pod_death, Rides<place_pod>>(pod);
 }
 
 // ---- kind 23: looping mine ---------------------------------------------------------------------------------
@@ -432,29 +376,22 @@ void run_looping_mine(GameObject& e) {
   e.anim_frame = mod(e.age / 3, 2) + (e.reg0 == 1 ? 2 : 0);  // glows hot once it breaks away
 }
 
+void set_up_looping_mine(GameObject& e) {
+  set_numbers(e, 20, 0, air_layer);
+  set_circle(e, 0, 8);
+  e.speed = 25;
+  e.reg1 = looping_mine_loop_frames(e.angle2);
+  e.reg2 = cosine[wrap_angle(e.angle2)] >= 0 ? 3 : -3;  // curl down toward the field
+}
+
+// Even while it waits, a mine that touches a ground work blows up. It keeps its state_time, so
+// one that is awake bursts a frame sooner than a homing mine would.
+void crash_on_ground(GameObject& e) {
+  if (touches_ground_object(e, 8)) e.state = 3;
+}
+
 void update_looping_mine(GameObject& e) {
-  switch (e.state) {
-    case 1:
-      set_numbers(e, 20, 0, air_layer);
-      set_circle(e, 0, 8);
-      e.speed = 25;
-      e.reg1 = looping_mine_loop_frames(e.angle2);
-      e.reg2 = cosine[wrap_angle(e.angle2)] >= 0 ? 3 : -3;  // curl down toward the field
-      e.state = 2;
-      break;
-    case 2:
-      if (touches_ground_object(e, 8)) {
-        e.state = 3;
-        break;
-      }
-      if (awake(e)) run_looping_mine(e);
-      break;
-    case 3:
-      standard_death(e);
-      break;
-    default:
-      break;
-  }
+  enemy_life<set_up_looping_mine, run_looping_mine, standard_death, BeforeWait<crash_on_ground>>(e);
 }
 
 }  // namespace

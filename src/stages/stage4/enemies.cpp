@@ -11,6 +11,7 @@
 #include "services/run_state.h"
 #include "stage/enemy_kinds.h"
 #include "stage/enemy_rules.h"
+#include "stage/life_cycle.h"
 
 namespace tav {
 
@@ -33,42 +34,31 @@ void release_bullet_ring(const GameObject& e) {
 }
 
 // Falls, brakes once past the middle of the field, and bursts when it would start to climb.
-void run_shell(GameObject& e, void (*release)(const GameObject&)) {
+template <void (*Release)(const GameObject&)>
+void run_shell(GameObject& e) {
   if (e.y >= 0) e.speed -= 1;
   if (e.speed < 0) {
     e.state = 3;
     e.state_time = 0;
-    release(e);
+    Release(e);
     return;
   }
   move_on_heading(e);
   advance_age(e);
 }
 
-void update_shell(GameObject& e, bool mines) {
-  switch (e.state) {
-    case 1:
-      set_numbers(e, mines ? 200 : 100, 0, air_layer);
-      if (mines)
-        set_rect(e, 0, 10, 28, 19, 0);
-      else
-        set_rect(e, 0, 10, 19);
-      e.speed = shell_fall_speed;
-      e.state = 2;
-      break;
-    case 2:
-      if (awake(e)) run_shell(e, mines ? release_mines : release_bullet_ring);
-      break;
-    case 3:
-      standard_death(e);
-      break;
-    default:
-      break;
-  }
+template <bool Mines>
+void set_up_shell(GameObject& e) {
+  set_numbers(e, Mines ? 200 : 100, 0, air_layer);
+  if (Mines)
+    set_rect(e, 0, 10, 28, 19, 0);
+  else
+    set_rect(e, 0, 10, 19);
+  e.speed = shell_fall_speed;
 }
 
-void update_mine_shell(GameObject& e) { update_shell(e, true); }
-void update_bullet_shell(GameObject& e) { update_shell(e, false); }
+void update_mine_shell(GameObject& e) { enemy_life<set_up_shell<true>, run_shell<release_mines>>(e); }
+void update_bullet_shell(GameObject& e) { enemy_life<set_up_shell<false>, run_shell<release_bullet_ring>>(e); }
 
 // ---- kind 17: bomblet ------------------------------------------------------------------------------
 // reg1 the sway angle.
@@ -106,25 +96,14 @@ void run_bomblet(GameObject& e) {
   advance_age(e);
 }
 
-void update_bomblet(GameObject& e) {
-  switch (e.state) {
-    case 1:
-      set_numbers(e, 40, 0, air_layer);
-      set_circle(e, 0, 18);
-      e.speed = bomblet_fast;
-      e.angle2 = 256;
-      e.state = 2;
-      break;
-    case 2:
-      if (awake(e)) run_bomblet(e);
-      break;
-    case 3:
-      standard_death(e);
-      break;
-    default:
-      break;
-  }
+void set_up_bomblet(GameObject& e) {
+  set_numbers(e, 40, 0, air_layer);
+  set_circle(e, 0, 18);
+  e.speed = bomblet_fast;
+  e.angle2 = 256;
 }
+
+void update_bomblet(GameObject& e) { enemy_life<set_up_bomblet, run_bomblet>(e); }
 
 }  // namespace
 

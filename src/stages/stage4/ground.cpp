@@ -5,6 +5,7 @@
 #include "objects/fixed_math.h"
 #include "stage/ground_objects.h"
 #include "stage/ground_rules.h"
+#include "stage/life_cycle.h"
 
 namespace tav {
 
@@ -56,12 +57,7 @@ void collapse(GameObject& g) {
 
 template <int Side>
 void run_wall(GameObject& g) {
-  switch (g.state) {
-    case 1: set_up_wall<Side>(g); break;
-    case 2: follow_parent(g); break;
-    case 3: collapse<Side>(g); break;
-    default: break;
-  }
+  ground_life<set_up_wall<Side>, follow_parent, collapse<Side>>(g);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "services/run_state.h"
 #include "stage/enemy_kinds.h"
 #include "stage/enemy_rules.h"
+#include "stage/life_cycle.h"
 #include "stage/stage.h"
 
 namespace tav {
@@ -39,7 +40,7 @@ void animate_with_damage(GameObject& e) {
 }
 
 // Kind 24 splits the field into upper and lower halves: lane 1 above the centre, lane 3 below.
-void mark_half_lane(const GameObject& e) { mark_lane_number(e.y <= 0 ? 1 : 3, carrier_mark_frames); }
+void mark_half_lane(GameObject& e) { mark_lane_number(e.y <= 0 ? 1 : 3, carrier_mark_frames); }
 
 GameObject* attach_turret(GameObject& carrier, int turret_kind, int ahead_px) {
   const int h = wrap_angle(carrier.angle2);
@@ -49,34 +50,18 @@ GameObject* attach_turret(GameObject& carrier, int turret_kind, int ahead_px) {
 
 // ---- turrets: one life cycle, each kind its own aim and fire ----------------------------------
 
-using TurretRun = void (*)(GameObject&);
+// Frames 2 and 3 while firing.
+template <LifeStep Run>
+void run_and_show(GameObject& t) {
+  Run(t);
+  t.anim_frame = (t.reg0 > 0 ? 2 : 0) + (t.age / 6) % 2;
+}
 
-template <TurretRun Run, bool Bursts>
+// A turret that bursts as it dies, or one that just goes with its carrier.
+template <LifeStep Run, bool Bursts>
 void update_turret(GameObject& t) {
-  switch (t.state) {
-    case 1:
-      set_numbers(t, 70, 70, intangible_layer);
-      set_circle(t, 0, 25);
-      t.state = 2;
-      break;
-    case 2:
-      follow_carrier(t);
-      if (awake(t)) {
-        Run(t);
-        t.anim_frame = (t.reg0 > 0 ? 2 : 0) + (t.age / 6) % 2;  // frames 2, 3 while firing
-      }
-      break;
-    case 3:
-      follow_carrier(t);
-      if (Bursts) {
-        standard_death(t);
-      } else if (++t.state_time >= 3) {
-        t.state = 0;
-      }
-      break;
-    default:
-      break;
-  }
+  enemy_life<set_up_carried_turret, run_and_show<Run>, Bursts ? standard_death : quiet_death,
+             Rides<follow_carrier>>(t);
 }
 
 // kind 15: a lance of three at the ship, then a sweeping fan (normal and above).
@@ -251,26 +236,18 @@ void run_carrier(GameObject& e) {
 }
 
 template <int TurretKind>
+void set_up_carrier(GameObject& e) {
+  set_numbers(e, 900, 900, air_layer);
+  set_rect(e, 0, 26, 39);
+  e.speed = 24;
+  e.angle = e.angle2 = e.y < 0 ? 256 : 768;
+  attach_turret(e, TurretKind, 16);
+}
+
+template <int TurretKind>
 void update_carrier(GameObject& e) {
-  mark_lane(e, carrier_mark_frames);
-  switch (e.state) {
-    case 1:
-      set_numbers(e, 900, 900, air_layer);
-      set_rect(e, 0, 26, 39);
-      e.speed = 24;
-      e.angle = e.angle2 = e.y < 0 ? 256 : 768;
-      attach_turret(e, TurretKind, 16);
-      e.state = 2;
-      break;
-    case 2:
-      if (awake(e)) run_carrier(e);
-      break;
-    case 3:
-      big_death(e, 24);
-      break;
-    default:
-      break;
-  }
+  enemy_life<set_up_carrier<TurretKind>, run_carrier, big_death_at<24>,
+             EveryFrame<mark_own_lane<carrier_mark_frames>>>(e);
 }
 
 // ---- kinds 20 and 22: heavy carriers ------------------------------------------------------------
@@ -310,55 +287,40 @@ void run_heavy_carrier(GameObject& e) {
 }
 
 template <int TurretKind, int SidePodImage>
+void set_up_heavy_carrier(GameObject& e) {
+  set_numbers(e, 8000, 8000, air_layer);
+  set_rect(e, 0, 82, 29);
+  e.speed = 28;
+  e.angle = e.angle2;
+  place_side_pods(e, SidePodImage);
+  attach_turret(e, TurretKind, 4);
+}
+
+template <int TurretKind, int SidePodImage>
 void update_heavy_carrier(GameObject& e) {
-  mark_lane(e, carrier_mark_frames);
-  switch (e.state) {
-    case 1:
-      set_numbers(e, 8000, 8000, air_layer);
-      set_rect(e, 0, 82, 29);
-      e.speed = 28;
-      e.angle = e.angle2;
-      place_side_pods(e, SidePodImage);
-      attach_turret(e, TurretKind, 4);
-      e.state = 2;
-      break;
-    case 2:
-      if (awake(e)) run_heavy_carrier(e);
-      break;
-    case 3:
-      standard_death(e);
-      break;
-    default:
-      break;
-  }
+  enemy_life<set_up_heavy_carrier<TurretKind, SidePodImage>, run_heavy_carrier, standard_death,
+             EveryFrame<mark_own_lane<carrier_mark_frames>>>(e);
 }
 
 // ---- kind 24: carrier C -------------------------------------------------------------------------
 
+void set_up_small_carrier(GameObject& e) {
+  set_numbers(e, 640, 640, air_layer);
+  set_circle(e, 0, 40);
+  e.speed = 24;
+  e.angle = e.angle2;
+  attach_turret(e, 23, 0);
+}
+
+void run_small_carrier(GameObject& e) {
+  stop_and_go(e, 12, 2, 300);
+  move_on_heading(e);
+  count_age(e);
+  animate_with_damage(e);
+}
+
 void update_small_carrier(GameObject& e) {
-  mark_half_lane(e);
-  switch (e.state) {
-    case 1:
-      set_numbers(e, 640, 640, air_layer);
-      set_circle(e, 0, 40);
-      e.speed = 24;
-      e.angle = e.angle2;
-      attach_turret(e, 23, 0);
-      e.state = 2;
-      break;
-    case 2:
-      if (!awake(e)) break;
-      stop_and_go(e, 12, 2, 300);
-      move_on_heading(e);
-      count_age(e);
-      animate_with_damage(e);
-      break;
-    case 3:
-      big_death(e, 48);
-      break;
-    default:
-      break;
-  }
+  enemy_life<set_up_small_carrier, run_small_carrier, big_death_at<48>, EveryFrame<mark_half_lane>>(e);
 }
 
 // ---- kinds 25, 27, 29: bouncers -------------------------------------------------------------------
@@ -386,36 +348,37 @@ constexpr BouncerNumbers bouncing_carrier{640, 40, 10, 23};
 constexpr BouncerNumbers big_bouncing_carrier{1280, 87, 5, 28};
 
 template <const BouncerNumbers& N>
-void update_bouncer(GameObject& e) {
-  if (N.turret_kind != 0) mark_lane(e, carrier_mark_frames);
-  switch (e.state) {
-    case 1:
-      set_numbers(e, N.hp, N.hp, air_layer);
-      set_circle(e, 0, N.radius_px);
-      e.speed = N.speed;
-      if (N.turret_kind != 0) {
-        e.angle = e.angle2;
-        attach_turret(e, N.turret_kind, 0);
-      } else {
-        e.angle = 256;
-      }
-      e.state = 2;
-      break;
-    case 2:
-      if (!awake(e)) break;
-      e.reg0 = carrier_holding;  // a bouncing carrier's turret fires the whole time it lives
-      run_bouncer(e);
-      if (N.turret_kind == 0)
-        e.anim_frame = (e.age / 3) % 4;  // the spinning cog
-      else
-        animate_with_damage(e);
-      break;
-    case 3:
-      standard_death(e);
-      break;
-    default:
-      break;
+void set_up_bouncer(GameObject& e) {
+  set_numbers(e, N.hp, N.hp, air_layer);
+  set_circle(e, 0, N.radius_px);
+  e.speed = N.speed;
+  if (N.turret_kind != 0) {
+    e.angle = e.angle2;
+    attach_turret(e, N.turret_kind, 0);
+  } else {
+    e.angle = 256;
   }
+}
+
+template <const BouncerNumbers& N>
+void bounce(GameObject& e) {
+  e.reg0 = carrier_holding;  // a bouncing carrier's turret fires the whole time it lives
+  run_bouncer(e);
+  if (N.turret_kind == 0)
+    e.anim_frame = (e.age / 3) % 4;  // the spinning cog
+  else
+    animate_with_damage(e);
+}
+
+// Only the bouncing carriers mark their lane.
+template <const BouncerNumbers& N>
+void mark_carrier_lane(GameObject& e) {
+  if (N.turret_kind != 0) mark_lane(e, carrier_mark_frames);
+}
+
+template <const BouncerNumbers& N>
+void update_bouncer(GameObject& e) {
+  enemy_life<set_up_bouncer<N>, bounce<N>, standard_death, EveryFrame<mark_carrier_lane<N>>>(e);
 }
 
 // ---- kind 26: the wave director ------------------------------------------------------------------
@@ -478,20 +441,9 @@ void run_director(GameObject& e) {
   count_age(e);
 }
 
-void update_director(GameObject& e) {
-  switch (e.state) {
-    case 1:
-      set_numbers(e, 1, 0, intangible_layer);
-      e.state = 2;
-      break;
-    case 2:
-      if (awake(e)) run_director(e);
-      break;
-    default:
-      e.state = 0;
-      break;
-  }
-}
+void set_up_director(GameObject& e) { set_numbers(e, 1, 0, intangible_layer); }
+
+void update_director(GameObject& e) { enemy_life<set_up_director, run_director, end_life>(e); }
 
 }  // namespace
 

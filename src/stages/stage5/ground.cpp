@@ -9,6 +9,7 @@
 #include "services/run_state.h"
 #include "stage/ground_objects.h"
 #include "stage/ground_rules.h"
+#include "stage/life_cycle.h"
 #include "stage/stage.h"
 
 namespace tav {
@@ -71,13 +72,7 @@ void run_spawner(GameObject& g) {
 
 // ---- block ------------------------------------------------------------------------------------------
 
-void run_block(GameObject& g) {
-  switch (g.state) {
-    case 1: set_ground(g, 130, ground_solid, {{0, 0, 38, 48}, {0, 32, 48, 12}, {0, -32, 48, 12}}); break;
-    case 2: ride_floor(g); break;
-    default: g.state = 0; break;
-  }
-}
+void run_block(GameObject& g) { ground_life<set_up_block, ride_floor, end_life>(g); }
 
 // ---- bombs --------------------------------------------------------------------------------------------
 
@@ -105,89 +100,89 @@ void release_enemy_ring(const GameObject& g) {
     spawn_scored(h, enemies, 5, g.x + ring_radius * cosine[h], g.y + ring_radius * sine[h]);
 }
 
+// Easy players meet crates where a time bomb would stand; an enemy bomb stays a bomb.
+template <bool CratesOnEasy>
+void set_up_bomb(GameObject& g) {
+  if (CratesOnEasy && difficulty == 0) {
+    place_square(crate, g.x / px, g.y / px);
+    g.state = 0;
+    return;
+  }
+  set_ground(g, 360, ground_rammable, {{0, 0, 48, 48}});
+}
+
+void burn_fuse(GameObject& g) {
+  if (g.y <= fuse_line) return;
+  if (stage_frame % 3 == 0) g.anim_frame = 1 - g.anim_frame;
+  g.reg0 += 1;
+  if (g.reg0 > fuse_frames) {
+    g.state = 3;
+    g.state_time = 0;
+  }
+}
+
+template <void (*Release)(const GameObject&)>
+void burst_bomb(GameObject& g) {
+  burst_at(g, 0, 0, 20, 0, effect_spark, effect_large_explosion, 8);
+  g.state_time += 1;
+  if (g.state_time < 2) return;
+  Release(g);
+  corner_bursts(g);
+  g.state = 0;
+}
+
 template <void (*Release)(const GameObject&), bool CratesOnEasy>
 void run_bomb(GameObject& g) {
-  switch (g.state) {
-    case 1:
-      // Easy players meet crates where a time bomb would stand; an enemy bomb stays a bomb.
-      if (CratesOnEasy && difficulty == 0) {
-        place_square(crate, g.x / px, g.y / px);
-        g.state = 0;
-        break;
-      }
-      set_ground(g, 360, ground_rammable, {{0, 0, 48, 48}});
-      break;
-    case 2:
-      ride_floor(g);
-      if (g.y <= fuse_line) break;
-      if (stage_frame % 3 == 0) g.anim_frame = 1 - g.anim_frame;
-      g.reg0 += 1;
-      if (g.reg0 > fuse_frames) {
-        g.state = 3;
-        g.state_time = 0;
-      }
-      break;
-    case 3:
-      ride_floor(g);
-      burst_at(g, 0, 0, 20, 0, effect_spark, effect_large_explosion, 8);
-      g.state_time += 1;
-      if (g.state_time < 2) break;
-      Release(g);
-      corner_bursts(g);
-      g.state = 0;
-      break;
-    default: break;
-  }
+  ground_life<set_up_bomb<CratesOnEasy>, burn_fuse, burst_bomb<Release>, Rides<ride_floor>>(g);
 }
 
 // ---- crates and hatches ---------------------------------------------------------------------------------
 
+void set_up_crate(GameObject& g) { set_ground(g, 120, ground_rammable, {{0, 0, 24, 24}}); }
+
+void stand(GameObject&) {}
+
+template <bool Regrows>
+void break_crate(GameObject& g) {
+  standing_explosion(g, 0, 0);
+  g.state_time += 1;
+  if (g.state_time < 2) return;
+  if (Regrows) {
+    spawn_object(down, ground_objects, hatch, g.x, g.y);
+    burst_at(g, 0, 0, 16, 0, effect_spark, effect_small_explosion, 8);
+  } else {
+    burst_at(g, 0, 0, 16, 0, effect_emitter_small, effect_small_explosion, 4);
+    burst_at(g, 0, 0, 16, 0, effect_spark, effect_small_explosion, 8);
+  }
+  g.state = 0;
+}
+
 template <bool Regrows>
 void run_crate(GameObject& g) {
-  switch (g.state) {
-    case 1: set_ground(g, 120, ground_rammable, {{0, 0, 24, 24}}); break;
-    case 2: ride_floor(g); break;
-    case 3:
-      ride_floor(g);
-      standing_explosion(g, 0, 0);
-      g.state_time += 1;
-      if (g.state_time < 2) break;
-      if (Regrows) {
-        spawn_object(down, ground_objects, hatch, g.x, g.y);
-        burst_at(g, 0, 0, 16, 0, effect_spark, effect_small_explosion, 8);
-      } else {
-        burst_at(g, 0, 0, 16, 0, effect_emitter_small, effect_small_explosion, 4);
-        burst_at(g, 0, 0, 16, 0, effect_spark, effect_small_explosion, 8);
-      }
+  ground_life<set_up_crate, stand, break_crate<Regrows>, Rides<ride_floor>>(g);
+}
+
+void set_up_hatch(GameObject& g) {
+  set_ground(g, 120, ground_untouchable, {{0, 0, 24, 24}});
+  g.anim_frame = 0;
+}
+
+// Opens late in its life and lets a new crate out.
+void regrow(GameObject& g) {
+  ride_floor(g);
+  advance_ground_age(g);
+  if (g.age > 360 - 80 * difficulty) {
+    if (g.age % 4 == 0) g.anim_frame += 1;
+    if (g.anim_frame >= 6) {
+      spawn_object(down, ground_objects, regrowing_crate, g.x, g.y);
       g.state = 0;
-      break;
-    default: break;
+    }
+  } else if (g.age > 330 - 80 * difficulty) {
+    g.anim_frame = stage_frame / 3 % 2;
   }
 }
 
-void run_hatch(GameObject& g) {
-  switch (g.state) {
-    case 1:
-      set_ground(g, 120, ground_untouchable, {{0, 0, 24, 24}});
-      g.anim_frame = 0;
-      break;
-    case 2: {
-      ride_floor(g);
-      advance_ground_age(g);
-      if (g.age > 360 - 80 * difficulty) {
-        if (g.age % 4 == 0) g.anim_frame += 1;
-        if (g.anim_frame >= 6) {
-          spawn_object(down, ground_objects, regrowing_crate, g.x, g.y);
-          g.state = 0;
-        }
-      } else if (g.age > 330 - 80 * difficulty) {
-        g.anim_frame = stage_frame / 3 % 2;
-      }
-      break;
-    }
-    default: g.state = 0; break;
-  }
-}
+void run_hatch(GameObject& g) { ground_life<set_up_hatch, regrow, end_life>(g); }
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "player/player.h"
 #include "services/run_state.h"
 #include "stage/enemy_rules.h"
+#include "stage/life_cycle.h"
 #include "stage/stage.h"
 #include "stages/stage6/enemies.h"
 
@@ -23,28 +24,23 @@ using namespace enemy_rules;
 
 namespace {
 
+// Turrets ride their carrier (placed by `Place`), untouchable, and die with it.
+template <LifeStep Place>
+void set_up_placed_turret(GameObject& t) {
+  set_up_carried_turret(t);
+  Place(t);
+}
+
+template <LifeStep Place, LifeStep Run>
+void placed_turret(GameObject& t) {
+  enemy_life<set_up_placed_turret<Place>, Run, standard_death, Rides<Place>>(t);
+}
+
 constexpr int mark_frames = 8;
 
-// Turrets ride their carrier, untouchable, and die with it.
-void carried_turret_life(GameObject& t, void (*place)(GameObject&), void (*run)(GameObject&)) {
-  switch (t.state) {
-    case 1:
-      set_numbers(t, 70, 70, intangible_layer);
-      set_circle(t, 0, 25);
-      place(t);
-      t.state = 2;
-      break;
-    case 2:
-      place(t);
-      if (awake(t)) run(t);
-      break;
-    case 3:
-      place(t);
-      standard_death(t);
-      break;
-    default:
-      break;
-  }
+void mark_lane_and_wear_armour(GameObject& e) {
+  mark_lane(e, mark_frames);
+  wear_armour(e);
 }
 
 // ---- kind 19: the flank carrier's turret -----------------------------------------------------------
@@ -98,39 +94,31 @@ void fire_flank_salvo(const GameObject& e) {
   }
 }
 
+void set_up_armoured_carrier(GameObject& e) {
+  set_armoured_numbers(e, 1600, 1600);
+  set_circle(e, 0, 51);
+  e.speed = 40;
+  e.angle = e.angle2 = wrap_angle(e.angle2);
+  const int h = e.angle2;
+  attach_part(h, e, 19, enemies, offset_x(h, 0, 21, 0) / px, offset_y(h, 0, 21, 0) / px, 0);
+  place_flank_sprites(e);
+}
+
+void run_armoured_carrier(GameObject& e) {
+  stop_and_go(e, 10, 1, 500);
+  if (e.reg0 == carrier_holding && on_beat(e.age, R(120))) fire_flank_salvo(e);
+  move_on_heading(e);
+  place_flank_sprites(e);
+  advance_age(e);
+}
+
 }  // namespace
 
-void update_flank_turret(GameObject& t) { carried_turret_life(t, follow_carrier, run_flank_turret); }
+void update_flank_turret(GameObject& t) { placed_turret<follow_carrier, run_flank_turret>(t); }
 
 void update_armoured_carrier(GameObject& e) {
-  mark_lane(e, mark_frames);
-  wear_armour(e);
-  switch (e.state) {
-    case 1: {
-      set_armoured_numbers(e, 1600, 1600);
-      set_circle(e, 0, 51);
-      e.speed = 40;
-      e.angle = e.angle2 = wrap_angle(e.angle2);
-      const int h = e.angle2;
-      attach_part(h, e, 19, enemies, offset_x(h, 0, 21, 0) / px, offset_y(h, 0, 21, 0) / px, 0);
-      place_flank_sprites(e);
-      e.state = 2;
-      break;
-    }
-    case 2:
-      if (!awake(e)) break;
-      stop_and_go(e, 10, 1, 500);
-      if (e.reg0 == carrier_holding && on_beat(e.age, R(120))) fire_flank_salvo(e);
-      move_on_heading(e);
-      place_flank_sprites(e);
-      advance_age(e);
-      break;
-    case 3:
-      standard_death(e);
-      break;
-    default:
-      break;
-  }
+  enemy_life<set_up_armoured_carrier, run_armoured_carrier, standard_death,
+             EveryFrame<mark_lane_and_wear_armour>>(e);
 }
 
 namespace {
@@ -158,39 +146,31 @@ void run_ring_turret(GameObject& t) {
   advance_age(t);
 }
 
-}  // namespace
-
-void update_ring_turret(GameObject& t) { carried_turret_life(t, place_on_ring, run_ring_turret); }
-
 // ---- kind 24: the armoured ring carrier -------------------------------------------------------------------
 
+void set_up_ring_carrier(GameObject& e) {
+  set_armoured_numbers(e, 1600, 1600);
+  set_rect(e, 0, 102, 102);
+  e.box_rect = 1;
+  e.speed = 40;
+  e.angle2 = wrap_angle(e.angle2);
+  e.angle = 256;
+  for (int i = 0; i < ring_turrets; ++i) attach_part(e.angle, e, 23, enemies, 0, 0, i);
+}
+
+void run_ring_carrier(GameObject& e) {
+  stop_and_go(e, 10, 1, 600);
+  if (e.reg0 == carrier_holding) e.angle = wrap_angle(e.angle + 3);
+  move_on_heading(e);
+  advance_age(e);
+}
+
+}  // namespace
+
+void update_ring_turret(GameObject& t) { placed_turret<place_on_ring, run_ring_turret>(t); }
+
 void update_ring_carrier(GameObject& e) {
-  mark_lane(e, mark_frames);
-  wear_armour(e);
-  switch (e.state) {
-    case 1:
-      set_armoured_numbers(e, 1600, 1600);
-      set_rect(e, 0, 102, 102);
-      e.box_rect = 1;
-      e.speed = 40;
-      e.angle2 = wrap_angle(e.angle2);
-      e.angle = 256;
-      for (int i = 0; i < ring_turrets; ++i) attach_part(e.angle, e, 23, enemies, 0, 0, i);
-      e.state = 2;
-      break;
-    case 2:
-      if (!awake(e)) break;
-      stop_and_go(e, 10, 1, 600);
-      if (e.reg0 == carrier_holding) e.angle = wrap_angle(e.angle + 3);
-      move_on_heading(e);
-      advance_age(e);
-      break;
-    case 3:
-      standard_death(e);
-      break;
-    default:
-      break;
-  }
+  enemy_life<set_up_ring_carrier, run_ring_carrier, standard_death, EveryFrame<mark_lane_and_wear_armour>>(e);
 }
 
 // ---- kind 26: the hunter spawner ------------------------------------------------------------------------------
@@ -229,31 +209,25 @@ void send_hunters(GameObject& e) {
     spawn_scored(aim_from(e.x, e.y), enemies, 18, e.x, e.y);
 }
 
+void set_up_hunter_spawner(GameObject& e) {
+  set_numbers(e, 0, 0, intangible_layer);
+  e.reg4 = e.angle;
+}
+
+void run_hunter_spawner(GameObject& e) {
+  if (e.reg4 == 0 || e.reg4 == 1)
+    rain_mine(e, mine_rains[static_cast<std::size_t>(e.reg4)]);
+  else if (e.reg4 == 2)
+    send_hunters(e);
+  else
+    e.state = 0;
+  e.reg1 += 1;
+}
+
 }  // namespace
 
 void update_hunter_spawner(GameObject& e) {
-  switch (e.state) {
-    case 1:
-      set_numbers(e, 0, 0, intangible_layer);
-      e.reg4 = e.angle;
-      e.state = 2;
-      break;
-    case 2:
-      if (!awake(e)) break;
-      if (e.reg4 == 0 || e.reg4 == 1)
-        rain_mine(e, mine_rains[static_cast<std::size_t>(e.reg4)]);
-      else if (e.reg4 == 2)
-        send_hunters(e);
-      else
-        e.state = 0;
-      e.reg1 += 1;
-      break;
-    case 3:
-      e.state = 0;
-      break;
-    default:
-      break;
-  }
+  enemy_life<set_up_hunter_spawner, run_hunter_spawner, end_life>(e);
 }
 
 }  // namespace tav

@@ -11,6 +11,7 @@
 #include "services/run_state.h"
 #include "stage/enemy_kinds.h"
 #include "stage/enemy_rules.h"
+#include "stage/life_cycle.h"
 #include "stages/stage6/enemies.h"
 
 namespace tav {
@@ -33,24 +34,11 @@ namespace {
 
 
 
-// The usual life of an armoured flyer: numbers once, its flight while awake, the standard death.
-template <void (*Setup)(GameObject&), void (*Fly)(GameObject&)>
+// The usual life of an armoured flyer: numbers once, its flight while awake, the standard death,
+// and the armour checked every frame.
+template <LifeStep Setup, LifeStep Fly>
 void armoured_life(GameObject& e) {
-  wear_armour(e);
-  switch (e.state) {
-    case 1:
-      Setup(e);
-      e.state = 2;
-      break;
-    case 2:
-      if (awake(e)) Fly(e);
-      break;
-    case 3:
-      standard_death(e);
-      break;
-    default:
-      break;
-  }
+  enemy_life<Setup, Fly, standard_death, EveryFrame<wear_armour>>(e);
 }
 
 // ---- kind 15: the armoured dart ----------------------------------------------------------------
@@ -64,12 +52,6 @@ constexpr int dart_facing = 256;
 void fire_dart_volley(const GameObject& e) {
   const int mx = ahead_x(e, dart_facing, 22), my = ahead_y(e, dart_facing, 22);
   for (int heading : {240, 256, 272}) fire_bullet(heading, 25, mx, my, 26);
-}
-
-bool dart_brake_shot_due(const GameObject& e) {
-  for (int k = 0; k <= 16; k += 4)
-    if (e.reg3 == e.reg5 + k) return true;
-  return false;
 }
 
 void dart_setup(GameObject& e) {
@@ -250,6 +232,11 @@ constexpr int raider_hover_frames = 900;
 
 void mark_raider_lane(const GameObject& e) { mark_lane_number(e.x > 0 ? 3 : 1, 8); }
 
+void mark_lane_and_wear_armour(GameObject& e) {
+  mark_raider_lane(e);
+  wear_armour(e);
+}
+
 void raider_setup(GameObject& e) {
   set_armoured_numbers(e, 900, 900);
   set_circle(e, 0, 33);
@@ -297,8 +284,7 @@ void fly_raider(GameObject& e) {
 }
 
 void update_raider(GameObject& e) {
-  mark_raider_lane(e);
-  armoured_life<raider_setup, fly_raider>(e);
+  enemy_life<raider_setup, fly_raider, standard_death, EveryFrame<mark_lane_and_wear_armour>>(e);
 }
 
 // ---- kind 25: the mine the boss's arms throw --------------------------------------------------------
@@ -317,22 +303,7 @@ void fly_boss_mine(GameObject& e) {
   if (touches_ground_object(e, 8)) e.state = 3;
 }
 
-void update_boss_mine(GameObject& e) {
-  switch (e.state) {
-    case 1:
-      boss_mine_setup(e);
-      e.state = 2;
-      break;
-    case 2:
-      if (awake(e)) fly_boss_mine(e);
-      break;
-    case 3:
-      standard_death(e);
-      break;
-    default:
-      break;
-  }
-}
+void update_boss_mine(GameObject& e) { enemy_life<boss_mine_setup, fly_boss_mine>(e); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "player/player.h"
 #include "stage/ground_objects.h"
 #include "stage/ground_rules.h"
+#include "stage/life_cycle.h"
 #include "stage/stage.h"
 
 namespace tav {
@@ -31,19 +32,14 @@ void run_spawner(GameObject& g) {
 
 bool ship_carries_heavy_gun() { return weapon[0] == 18 || weapon[0] == 19; }
 
+void set_up_armoured_block(GameObject& g) { set_ground(g, 480, ground_solid, {{0, 0, 48, 48}}); }
+
+void yield_to_heavy_gun(GameObject& g) {
+  if (ship_carries_heavy_gun()) g.layer = ground_rammable;  // and it stays so
+}
+
 void run_armoured_block(GameObject& g) {
-  switch (g.state) {
-    case 1: set_ground(g, 480, ground_solid, {{0, 0, 48, 48}}); break;
-    case 2:
-      ride_floor(g);
-      if (ship_carries_heavy_gun()) g.layer = ground_rammable;  // and it stays so
-      break;
-    case 3:
-      ride_floor(g);
-      bunker_death(g);
-      break;
-    default: break;
-  }
+  ground_life<set_up_armoured_block, yield_to_heavy_gun, bunker_death, Rides<ride_floor>>(g);
 }
 
 // The ball grows as it rolls in: a small box on image 0, larger on 1, full from 2 on.
@@ -63,22 +59,21 @@ void roll_ball(GameObject& g) {
   set_square_box(g, ball_half_size(g.anim_frame));
 }
 
+// Clearing events and the boss's fall sweep the balls away.
+void sweep_away(GameObject& g) {
+  if (boss_phase != 0 && bullet_clear_timer <= 0) return;
+  standing_explosion(g, 0, 0);
+  g.state = 0;
+}
+
+void set_up_rolling_ball(GameObject& g) {
+  set_ground(g, 480, ground_solid, {{0, 0, 15, 15}});
+  g.anim_frame = 0;
+  g.anim_tick = 0;
+}
+
 void run_rolling_ball(GameObject& g) {
-  // Clearing events and the boss's fall sweep the balls away.
-  if (boss_phase == 0 || bullet_clear_timer > 0) {
-    standing_explosion(g, 0, 0);
-    g.state = 0;
-    return;
-  }
-  switch (g.state) {
-    case 1:
-      set_ground(g, 480, ground_solid, {{0, 0, 15, 15}});
-      g.anim_frame = 0;
-      g.anim_tick = 0;
-      break;
-    case 2: roll_ball(g); break;
-    default: g.state = 0; break;
-  }
+  ground_life<set_up_rolling_ball, roll_ball, end_life, EveryFrame<sweep_away>>(g);
 }
 
 }  // namespace
