@@ -31,6 +31,7 @@ enum class Talk { after_the_jump, at_the_turn };
 
 struct StageRow {
   Talk talk = Talk::after_the_jump;
+  bool jump_before_the_wrecks_fall = false;       // the mid-boss's end jumps while its wrecks still burn
   int costume_items = 0;                          // won by a first clear in normal play
   void (*also)(const StageMilestones&) = nullptr;  // what only this stage shows
 };
@@ -61,7 +62,7 @@ void castle_stage(const StageMilestones& m) {
 constexpr std::array<StageRow, 7> stage_rows{{
     {},
     {},
-    {.costume_items = 1, .also = twin_craft_stage},
+    {.jump_before_the_wrecks_fall = true, .costume_items = 1, .also = twin_craft_stage},
     {},
     {.costume_items = 1, .also = fleet_stage},
     {.also = foundry_stage},
@@ -76,7 +77,8 @@ void expect_milestones_in_order(const StageRow& row, const StageSights& sights, 
   if (sights.mid_boss_kinds[0] != 0) {
     EXPECT_GE(m.mid_boss_seen, m.first_frame) << "the mid-boss appears";
     EXPECT_GT(m.mid_boss_gone, m.mid_boss_seen) << "and is destroyed";
-    EXPECT_GE(m.jump, m.mid_boss_gone) << "its end jumps the timeline";
+    EXPECT_GE(m.jump, row.jump_before_the_wrecks_fall ? m.mid_boss_seen : m.mid_boss_gone)
+        << "its end jumps the timeline";
   }
   EXPECT_GE(m.jump, m.first_frame) << "the second half is reached";
   EXPECT_GE(m.distance_at_jump, sights.second_half);
@@ -160,7 +162,7 @@ TEST_P(StageFlight, ShowsEveryMilestoneInOrderAndClears) {
   if (row.also) row.also(s);
 }
 
-INSTANTIATE_TEST_SUITE_P(Flights, StageFlight, ::testing::ValuesIn(flight_rows),
+INSTANTIATE_TEST_SUITE_P(StageFlights, StageFlight, ::testing::ValuesIn(flight_rows),
                          [](const ::testing::TestParamInfo<FlightRow>& info) { return info.param.name; });
 
 struct RecordingRow {
@@ -204,7 +206,7 @@ TEST_P(StageRecording, PlaysBackFrameForFrame) {
   testing::expect_same_frames(recorded_hashes, watch.hashes, cleared && stage_rows[last].costume_items > 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Recordings, StageRecording, ::testing::ValuesIn(recording_rows),
+INSTANTIATE_TEST_SUITE_P(StageRecordings, StageRecording, ::testing::ValuesIn(recording_rows),
                          [](const ::testing::TestParamInfo<RecordingRow>& info) { return info.param.name; });
 
 }  // namespace
