@@ -16,6 +16,7 @@
 #include "shell/shell.h"
 #include "stage/stage.h"
 #include "stage/stage_script.h"
+#include "stage_fixture.h"
 
 namespace tav {
 namespace {
@@ -51,14 +52,8 @@ class BossTimeOut : public ::testing::TestWithParam<TimeOutRow> {
  protected:
   void SetUp() override {
     const TimeOutRow& row = GetParam();
-    headless::reset();
-    stage = row.stage;
-    difficulty = row.difficulty;
-    play_mode = Normal;
+    start_stage_at_rest(row.stage, row.difficulty);
     hit_count = 0;
-    reset_run();
-    reset_stage();
-    start_stage_frames();
     bring_the_boss();
   }
 
