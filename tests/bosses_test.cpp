@@ -9,6 +9,7 @@
 #include "player/player.h"
 #include "shell/shell.h"
 #include "stage/stage.h"
+#include "stage_fixture.h"
 
 namespace tav {
 namespace {
@@ -18,15 +19,7 @@ constexpr int px = 1024;
 class BossTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    headless::reset();
-    stage = 1;
-    difficulty = 1;
-    play_mode = Normal;
-    reset_run();
-    reset_stage();
-    start_stage_frames();
-    boss_phase = 10;
-    boss_time = boss_time_total = 100000;
+    start_stage_at_rest(1, 1);
   }
 
   GameObject* spawn_controller(int kind) {

@@ -12,6 +12,7 @@
 #include "shell/shell.h"
 #include "stage/stage.h"
 #include "stage/stage_profile.h"
+#include "stage_fixture.h"
 #include "stages/stage3/boss_parts.h"
 
 namespace tav {
@@ -22,16 +23,8 @@ constexpr int px = 1024;
 class StageThreeBosses : public ::testing::Test {
  protected:
   void SetUp() override {
-    headless::reset();
-    stage = 3;
-    difficulty = 1;
-    play_mode = Normal;
-    reset_run();
-    reset_stage();
-    start_stage_frames();
+    start_stage_at_rest(3, 1);
     rank_level = 0;
-    boss_phase = 10;
-    boss_time = boss_time_total = 100000;
     player_list.master.x = 0;
     player_list.master.y = 200 * px;
   }

@@ -11,6 +11,7 @@
 #include "shell/shell.h"
 #include "stage/ground_objects.h"
 #include "stage/stage.h"
+#include "stage_fixture.h"
 #include "stages/stage4/boss_parts.h"
 
 namespace tav {
@@ -19,15 +20,7 @@ namespace {
 class Stage4BossTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    headless::reset();
-    stage = 4;
-    difficulty = 0;
-    play_mode = Normal;
-    reset_run();
-    reset_stage();
-    start_stage_frames();
-    boss_phase = 10;
-    boss_time = boss_time_total = 100000;
+    start_stage_at_rest(4, 0);
     invulnerable_timer = 1 << 20;  // the ship may sit anywhere without being hit
   }
 

@@ -13,6 +13,7 @@
 #include "player/player.h"
 #include "shell/shell.h"
 #include "stage/stage.h"
+#include "stage_fixture.h"
 #include "stages/stage5/barge.h"
 
 namespace tav {
@@ -23,16 +24,8 @@ constexpr int px = 1024;
 class FoundryBosses : public ::testing::Test {
  protected:
   void SetUp() override {
-    headless::reset();
-    stage = 5;
-    difficulty = 1;
-    play_mode = Normal;
-    reset_run();
-    reset_stage();
-    start_stage_frames();
+    start_stage_at_rest(5, 1);
     rank_level = 0;
-    boss_phase = 10;
-    boss_time = boss_time_total = 100000;
     invulnerable_timer = 1 << 30;
     ship().x = 0;
     ship().y = 200 * px;

@@ -15,19 +15,24 @@
 
 namespace tav {
 
+// A fresh run and stage on the headless platform: the clock at rest and no boss fight.
+inline void start_stage_at_rest(int number, int game_difficulty) {
+  headless::reset();
+  stage = number;
+  difficulty = game_difficulty;
+  play_mode = Normal;
+  reset_run();
+  reset_stage();
+  start_stage_frames();
+  boss_phase = 10;
+  boss_time = boss_time_total = 100000;
+}
+
 class StageFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    headless::reset();
-    stage = 1;
-    difficulty = 1;
-    play_mode = Normal;
-    reset_run();
-    reset_stage();
-    start_stage_frames();
+    start_stage_at_rest(1, 1);
     rank_level = 0;
-    boss_phase = 10;
-    boss_time = boss_time_total = 100000;
   }
 
   static GameObject* spawn_enemy(int kind, int x_px, int y_px, int param = 256) {
