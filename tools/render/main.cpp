@@ -14,6 +14,7 @@
 #include "persist/game_folders.h"
 #include "persist/replay_files.h"
 #include "platform/platform.h"
+#include "platform/sdl/sdl_tool.h"
 #include "replay/checks.h"
 #include "replay/runner.h"
 #include "services/run_state.h"
@@ -66,7 +67,7 @@ void after_frame(long frame) {
 }
 
 constexpr const char* usage =
-    "usage: tavirna-render FILE --difficulty D --frames A:B:STEP --out DIR [--stage N]\n";
+    "usage: tavirna-render FILE --difficulty D --frames A:B:STEP --out DIR [--stage N] [--scale K]\n";
 
 [[noreturn]] void fail(const std::string& message) {
   std::fprintf(stderr, "tavirna-render: %s\n%s", message.c_str(), usage);
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
   std::string file, frame_text;
   int difficulty = -1;
   long only_stage = 0;
+  long scale = 1;
   for (int i = 1; i < argc; ++i) {
     std::string opt = argv[i];
     if (opt == "--difficulty" && i + 1 < argc) {
@@ -99,6 +101,10 @@ int main(int argc, char** argv) {
       auto n = parse_number(argv[++i]);
       if (!n || *n < 1 || *n > 6) fail("--stage must be 1..6");
       only_stage = *n;
+    } else if (opt == "--scale" && i + 1 < argc) {
+      auto n = parse_number(argv[++i]);
+      if (!n || *n < 1 || *n > 4) fail("--scale must be 1..4");
+      scale = *n;
     } else if (opt.rfind("-", 0) != 0 && file.empty()) {
       file = opt;
     } else {
@@ -121,6 +127,7 @@ int main(int argc, char** argv) {
   // The game's data, wherever it lies: beside the tool, or in an install's share folder.
   tav::SetDataFolder(tav::game_folders_of_this_process(argv[0]).data.c_str());
   tav::SetWindowed(1);
+  tav::sdl::set_exact_window_scale(static_cast<int>(scale));
   if (tav::StartKit() != 0) fail_on_file("cannot start SDL");
   tav::SetTransparentColour(255, 0, 255);
   prepare_game();

@@ -1,14 +1,12 @@
-// SDL backend: pictures. Sheets are BMP (24-bit, or 32-bit with alpha) or uncompressed 32-bit DDS;
-// the colour key (magenta) becomes transparent in both. A cut shares its sheet's texture and
-// is valid while the sheet lives.
+// SDL backend: pictures. A cut shares its sheet's texture and is valid while the sheet lives. Cuts
+// and sizes are in the picture's own pixels; a sheet drawn from its 2x picture (sdl_sheets.h) has a
+// texture twice as large, so each cut reads twice its rectangle from it.
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,19 +15,23 @@
 #include <unistd.h>
 #endif
 
-#include "platform/data_folder.h"
 #include "platform/platform.h"
+#include "platform/sdl/sdl_sheets.h"
 #include "platform/sdl/sdl_state.h"
+#include "platform/window_scale.h"
 
 namespace tav {
 namespace {
 
+// A sheet (root == -1) owns its texture; a cut (root >= 0) draws from its sheet's.
 struct Image {
-  SDL_Texture* texture = nullptr;  // owned by the sheet (root == -1)
-  SDL_Rect rect{};
+  SDL_Texture* texture = nullptr;
+  SDL_Rect rect{};  // in picture pixels
   int root = -1;
   bool alive = false;
   bool opaque = false;  // no transparent pixel in the sheet: drawn as a plain copy, much cheaper
+  int scale = 1;        // texture pixels per picture pixel
+  std::string file;     // the data file of a sheet loaded from one, to load again at another scale
 };
 
 struct Pictures {
@@ -39,6 +41,8 @@ struct Pictures {
   int blend = blend_none, amount = 255;
   Uint8 r = 255, g = 255, b = 255;
   bool drawing = true;  // SetDrawingEnabled
+  int sheet_scale = 1;  // the set sheets load from: 1 (data/) or 2 (data/2x)
+  SDL_Point output{};   // the renderer's output size the scale and filters were chosen for
 };
 
 Pictures& pics() {
@@ -55,51 +59,6 @@ Image* image_at(int handle) {
   return &img;
 }
 
-std::uint32_t le32(const unsigned char* p) {
-  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
-int channel_shift(std::uint32_t mask) {
-  if (mask == 0) return -1;
-  int s = 0;
-  while (!(mask & 1u)) {
-    mask >>= 1;
-    ++s;
-  }
-  return s;
-}
-
-// Only the uncompressed 32-bit RGB layout with an alpha mask is accepted; anything else fails.
-SDL_Surface* load_dds(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return nullptr;
-  unsigned char head[128];
-  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return nullptr;
-  if (std::memcmp(head, "DDS ", 4) != 0 || le32(head + 4) != 124) return nullptr;
-  int h = static_cast<int>(le32(head + 12)), w = static_cast<int>(le32(head + 16));
-  std::uint32_t pf_flags = le32(head + 80), bits = le32(head + 88);
-  std::uint32_t rm = le32(head + 92), gm = le32(head + 96), bm = le32(head + 100), am = le32(head + 104);
-  constexpr std::uint32_t ddpf_alpha = 0x1, ddpf_fourcc = 0x4, ddpf_rgb = 0x40;
-  if ((pf_flags & ddpf_fourcc) || !(pf_flags & ddpf_rgb) || bits != 32) return nullptr;
-  if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return nullptr;
-  int rs = channel_shift(rm), gs = channel_shift(gm), bs = channel_shift(bm);
-  int as = (pf_flags & ddpf_alpha) ? channel_shift(am) : -1;
-  if (rs < 0 || gs < 0 || bs < 0) return nullptr;
-  std::vector<unsigned char> raw(static_cast<size_t>(w) * h * 4);
-  if (!in.read(reinterpret_cast<char*>(raw.data()), static_cast<std::streamsize>(raw.size()))) return nullptr;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return nullptr;
-  for (int y = 0; y < h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < w; ++x) {
-      std::uint32_t v = le32(&raw[(static_cast<size_t>(y) * w + x) * 4]);
-      Uint32 a = as >= 0 ? (v >> as) & 255 : 255;
-      row[x] = (a << 24) | (((v >> rs) & 255) << 16) | (((v >> gs) & 255) << 8) | ((v >> bs) & 255);
-    }
-  }
-  return s;
-}
-
 bool every_pixel_opaque(const SDL_Surface* s) {
   for (int y = 0; y < s->h; ++y) {
     auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
@@ -109,32 +68,45 @@ bool every_pixel_opaque(const SDL_Surface* s) {
   return true;
 }
 
-// A file's pixels as ARGB with the key colour cleared to transparent.
-SDL_Surface* load_keyed_surface(const char* path) {
-  const std::string file = data_file(path);
-  SDL_Surface* loaded = SDL_LoadBMP(file.c_str());
-  if (!loaded) loaded = load_dds(file.c_str());
-  if (!loaded) return nullptr;
-  bool has_alpha = loaded->format->Amask != 0;
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
-  if (!s) return nullptr;
+// The sheet a picture draws from: itself, or its cut's root.
+const Image& sheet_of(const Image& img) { return img.root >= 0 ? pics().images[img.root] : img; }
+
+SDL_Rect texture_rect(const Image& img) {
+  const int k = sheet_of(img).scale;
+  return SDL_Rect{img.rect.x * k, img.rect.y * k, img.rect.w * k, img.rect.h * k};
+}
+
+sdl::ColourKey colour_key() {
   const Pictures& p = pics();
-  Uint32 key = (Uint32(p.key_r) << 16) | (Uint32(p.key_g) << 8) | p.key_b;
-  for (int y = 0; y < s->h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x) {
-      Uint32 v = row[x];
-      if (!has_alpha) v |= 0xff000000u;
-      if (p.keyed && (v & 0xffffffu) == key) v = 0;
-      row[x] = v;
-    }
-  }
-  return s;
+  return sdl::ColourKey{p.keyed, p.key_r, p.key_g, p.key_b};
+}
+
+void choose_filter(const Image& sheet) {
+  const SDL_Point out = pics().output;
+  const bool sharp = sharp_texel_scale(out.x, out.y, sheet.scale);
+  SDL_SetTextureScaleMode(sheet.texture, sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+}
+
+// The sheet's texture from its file at the scale asked (or 1x, when there is no usable 2x picture).
+bool fill_sheet(Image& sheet, int scale) {
+  sdl::SheetPixels pixels = sdl::load_sheet(sheet.file.c_str(), colour_key(), scale);
+  if (!pixels.surface) return false;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(sdl::kit().renderer, pixels.surface);
+  const bool opaque = every_pixel_opaque(pixels.surface);
+  const int w = pixels.surface->w / pixels.scale, h = pixels.surface->h / pixels.scale;
+  SDL_FreeSurface(pixels.surface);
+  if (!t) return false;
+  if (sheet.texture) SDL_DestroyTexture(sheet.texture);
+  sheet.texture = t;
+  sheet.rect = SDL_Rect{0, 0, w, h};
+  sheet.opaque = opaque;
+  sheet.scale = pixels.scale;
+  choose_filter(sheet);
+  return true;
 }
 
 int add_image(Image img) {
-  pics().images.push_back(img);
+  pics().images.push_back(std::move(img));
   return static_cast<int>(pics().images.size()) - 1;
 }
 
@@ -158,8 +130,8 @@ void apply_draw_state(SDL_Texture* t, bool transparent) {
 }
 
 // Plain, unrotated drawing of a picture with no transparent pixel is a copy, whatever was asked.
-void apply_draw_state(const Image& img, bool transparent, bool straight) {
-  apply_draw_state(img.texture, transparent && !(straight && img.opaque && pics().blend == blend_none));
+void apply_draw_state(const Image& sheet, bool transparent, bool straight) {
+  apply_draw_state(sheet.texture, transparent && !(straight && sheet.opaque && pics().blend == blend_none));
 }
 
 void apply_shape_state(std::uint32_t colour) {
@@ -176,8 +148,8 @@ void apply_shape_state(std::uint32_t colour) {
   SDL_SetRenderDrawColor(r, cr, cg, cb, a);
 }
 
-// The picture drawn so far, scaled to the game's 640x480 whatever the window's size.
-SDL_Surface* read_screen() {
+// The picture drawn so far, scaled to `scale` times the game's 640x480 whatever the window's size.
+SDL_Surface* read_screen(int scale) {
   SDL_Renderer* r = sdl::kit().renderer;
   if (!r) return nullptr;
   int out_w = 0, out_h = 0;
@@ -196,17 +168,18 @@ SDL_Surface* read_screen() {
   }
   SDL_Rect src{0, 0, std::clamp(static_cast<int>(std::lround(view.w * sx)), 1, out_w),
                std::clamp(static_cast<int>(std::lround(view.h * sy)), 1, out_h)};
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+  const int shot_w = picture_width * scale, shot_h = picture_height * scale;
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, shot_w, shot_h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (shot) {
     SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
-    if (src.w == 640 && src.h == 480)
+    if (src.w == shot_w && src.h == shot_h)
       SDL_BlitSurface(whole, &src, shot, nullptr);
     else
       SDL_BlitScaled(whole, &src, shot, nullptr);
     // Read-back alpha means nothing: the screen is opaque.
-    for (int y = 0; y < 480; ++y) {
+    for (int y = 0; y < shot_h; ++y) {
       auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(shot->pixels) + y * shot->pitch);
-      for (int x = 0; x < 640; ++x) row[x] |= 0xff000000u;
+      for (int x = 0; x < shot_w; ++x) row[x] |= 0xff000000u;
     }
   }
   SDL_FreeSurface(whole);
@@ -215,13 +188,17 @@ SDL_Surface* read_screen() {
 
 }  // namespace
 
+// Held at the scale the sheets are drawn at, so a picture shown again is as sharp as it was.
 int GrabScreen() {
-  SDL_Surface* s = read_screen();
+  const int scale = pics().sheet_scale;
+  SDL_Surface* s = read_screen(scale);
   if (!s) return -1;
   SDL_Texture* t = SDL_CreateTextureFromSurface(sdl::kit().renderer, s);
   SDL_FreeSurface(s);
   if (!t) return -1;
-  return add_image(Image{t, SDL_Rect{0, 0, 640, 480}, -1, true, true});
+  Image img{t, SDL_Rect{0, 0, picture_width, picture_height}, -1, true, true, scale, {}};
+  choose_filter(img);
+  return add_image(std::move(img));
 }
 
 namespace {
@@ -245,7 +222,7 @@ SDL_RWops* create_temporary(const std::string& temp) {
 
 int SaveScreenPng(const char* path) {
   if (!path) return -1;
-  SDL_Surface* s = read_screen();
+  SDL_Surface* s = read_screen(std::max(sdl::kit().exact_scale, 1));
   if (!s) return -1;
   std::string temp = std::string(path) + ".tmp";
   SDL_RWops* out = create_temporary(temp);
@@ -263,16 +240,12 @@ void SetTransparentColour(int r, int g, int b) {
 }
 
 int LoadImage(const char* path) {
-  SDL_Renderer* r = sdl::kit().renderer;
-  if (!path || !r) return -1;
-  SDL_Surface* s = load_keyed_surface(path);
-  if (!s) return -1;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
-  int w = s->w, h = s->h;
-  bool opaque = every_pixel_opaque(s);
-  SDL_FreeSurface(s);
-  if (!t) return -1;
-  return add_image(Image{t, SDL_Rect{0, 0, w, h}, -1, true, opaque});
+  if (!path || !sdl::kit().renderer) return -1;
+  Image sheet;
+  sheet.file = path;
+  if (!fill_sheet(sheet, pics().sheet_scale)) return -1;
+  sheet.alive = true;
+  return add_image(std::move(sheet));
 }
 
 int CutImage(int x, int y, int w, int h, int source) {
@@ -280,7 +253,7 @@ int CutImage(int x, int y, int w, int h, int source) {
   if (!src || w <= 0 || h <= 0) return -1;
   SDL_Rect rect{src->rect.x + x, src->rect.y + y, w, h};
   int root = src->root >= 0 ? src->root : source;
-  return add_image(Image{src->texture, rect, root, true, src->opaque});
+  return add_image(Image{nullptr, rect, root, true});
 }
 
 int LoadImageGrid(const char* path, int count, int columns, int, int cell_w, int cell_h, int* handles) {
@@ -299,22 +272,43 @@ int GetImageSize(int handle, int* w, int* h) {
 }
 
 namespace sdl {
+void follow_output_size() {
+  SDL_Renderer* r = kit().renderer;
+  SDL_Point out{};
+  if (!r || SDL_GetRendererOutputSize(r, &out.x, &out.y) != 0) return;
+  Pictures& p = pics();
+  if (out.x == p.output.x && out.y == p.output.y) return;
+  p.output = out;
+  const int scale = sheet_scale_for(out.x, out.y);
+  const bool other_set = scale != p.sheet_scale;
+  p.sheet_scale = scale;
+  SDL_RenderFlush(r);  // what was drawn already keeps the filters it was drawn with
+  for (Image& img : p.images) {
+    if (!img.alive || img.root >= 0) continue;
+    // A sheet whose file cannot be read any more keeps the texture it has.
+    const bool reloaded = other_set && !img.file.empty() && fill_sheet(img, scale);
+    if (!reloaded) choose_filter(img);
+  }
+}
+
 // Frees an image; returns false when the handle is not a live image.
 bool delete_image(int handle) {
   Image* img = image_at(handle);
   if (!img) return false;
-  if (img->root < 0 && img->texture) SDL_DestroyTexture(img->texture);
+  if (img->texture) SDL_DestroyTexture(img->texture);
   img->alive = false;
   img->texture = nullptr;
+  img->file.clear();
   return true;
 }
 }  // namespace sdl
 
 void DeleteAllImages() {
   for (Image& img : pics().images) {
-    if (img.alive && img.root < 0 && img.texture) SDL_DestroyTexture(img.texture);
+    if (img.texture) SDL_DestroyTexture(img.texture);
     img.alive = false;
     img.texture = nullptr;
+    img.file.clear();
   }
   // Handles are never reused, so a stale handle stays invalid instead of showing another picture.
 }
@@ -339,18 +333,22 @@ void SetDrawingEnabled(int enabled) { pics().drawing = enabled != 0; }
 void DrawImage(int x, int y, int handle, int transparent) {
   Image* img = image_at(handle);
   if (!img || !pics().drawing) return;
-  apply_draw_state(*img, transparent != 0, true);
-  SDL_Rect dst{x, y, img->rect.w, img->rect.h};
-  SDL_RenderCopy(sdl::kit().renderer, img->texture, &img->rect, &dst);
+  const Image& sheet = sheet_of(*img);
+  apply_draw_state(sheet, transparent != 0, true);
+  const SDL_Rect src = texture_rect(*img);
+  const SDL_Rect dst{x, y, img->rect.w, img->rect.h};
+  SDL_RenderCopy(sdl::kit().renderer, sheet.texture, &src, &dst);
 }
 
 void DrawImageRotated(int cx, int cy, double scale, double angle, int handle, int transparent, int mirror) {
   Image* img = image_at(handle);
   if (!img || !pics().drawing) return;
-  apply_draw_state(*img, transparent != 0, false);
+  const Image& sheet = sheet_of(*img);
+  apply_draw_state(sheet, transparent != 0, false);
   float w = static_cast<float>(img->rect.w * scale), h = static_cast<float>(img->rect.h * scale);
-  SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
-  SDL_RenderCopyExF(sdl::kit().renderer, img->texture, &img->rect, &dst, angle * 180.0 / M_PI, nullptr,
+  const SDL_Rect src = texture_rect(*img);
+  const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+  SDL_RenderCopyExF(sdl::kit().renderer, sheet.texture, &src, &dst, angle * 180.0 / M_PI, nullptr,
                     mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
