@@ -1,5 +1,7 @@
 // tavirna-render: plays a replay through the real SDL renderer (run it with SDL_VIDEODRIVER=offscreen
 // for no window) and saves chosen frames as PNG. Started by `tavirna-replay render`.
+// --scale K draws as a window K times 640x480 would (from the twice-size pictures from 2 up) and
+// saves the frames at that size.
 // It runs as fast as the machine allows: no frame is presented or waited for, and only the frames
 // it saves are drawn. The others still run the whole drawing pass (it carries part of the stage
 // flow: scroll speeds, the clear count, the warp) with the drawing operations switched off, so a

@@ -253,7 +253,11 @@ int CutImage(int x, int y, int w, int h, int source) {
   if (!src || w <= 0 || h <= 0) return -1;
   SDL_Rect rect{src->rect.x + x, src->rect.y + y, w, h};
   int root = src->root >= 0 ? src->root : source;
-  return add_image(Image{nullptr, rect, root, true});
+  Image cut;
+  cut.rect = rect;
+  cut.root = root;
+  cut.alive = true;
+  return add_image(std::move(cut));
 }
 
 int LoadImageGrid(const char* path, int count, int columns, int, int cell_w, int cell_h, int* handles) {
