@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include <unistd.h>
 #endif
 
+#include "platform/data_folder.h"
+#include "platform/picture_file.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_sheets.h"
 #include "platform/sdl/sdl_state.h"
@@ -32,6 +35,7 @@ struct Image {
   bool opaque = false;  // no transparent pixel in the sheet: drawn as a plain copy, much cheaper
   int scale = 1;        // texture pixels per picture pixel
   std::string file;     // the data file of a sheet loaded from one, to load again at another scale
+  std::shared_ptr<sdl::SheetRead> reading;  // its pixels, being read on a worker thread
 };
 
 struct Pictures {
@@ -43,6 +47,7 @@ struct Pictures {
   bool drawing = true;  // SetDrawingEnabled
   int sheet_scale = 1;  // the set sheets load from: 1 (data/) or 2 (data/2x)
   SDL_Point output{};   // the renderer's output size the scale and filters were chosen for
+  std::vector<int> reading;  // the sheets with a read under way
 };
 
 Pictures& pics() {
@@ -59,20 +64,11 @@ Image* image_at(int handle) {
   return &img;
 }
 
-bool every_pixel_opaque(const SDL_Surface* s) {
-  for (int y = 0; y < s->h; ++y) {
-    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if ((row[x] >> 24) != 255) return false;
-  }
-  return true;
-}
-
 // The sheet a picture draws from: itself, or its cut's root.
-const Image& sheet_of(const Image& img) { return img.root >= 0 ? pics().images[img.root] : img; }
+Image& sheet_of(Image& img) { return img.root >= 0 ? pics().images[img.root] : img; }
 
-SDL_Rect texture_rect(const Image& img) {
-  const int k = sheet_of(img).scale;
+SDL_Rect texture_rect(const Image& img, const Image& sheet) {
+  const int k = sheet.scale;
   return SDL_Rect{img.rect.x * k, img.rect.y * k, img.rect.w * k, img.rect.h * k};
 }
 
@@ -87,22 +83,41 @@ void choose_filter(const Image& sheet) {
   SDL_SetTextureScaleMode(sheet.texture, sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
-// The sheet's texture from its file at the scale asked (or 1x, when there is no usable 2x picture).
-bool fill_sheet(Image& sheet, int scale) {
-  sdl::SheetPixels pixels = sdl::load_sheet(sheet.file.c_str(), colour_key(), scale);
-  if (!pixels.surface) return false;
+// Sheets are read on worker threads: a new sheet has its size (from its file's header) at once and
+// its texture once the pixels are in, at the latest when it is first drawn. A sheet read again at
+// another scale keeps drawing its old texture meanwhile.
+void start_reading(int handle, int scale) {
+  Image& sheet = pics().images[handle];
+  if (sheet.reading) sdl::abandon_sheet(*sheet.reading);
+  sheet.reading = sdl::read_sheet_later(sheet.file.c_str(), colour_key(), scale);
+  pics().reading.push_back(handle);
+}
+
+void stop_reading(Image& sheet) {
+  if (sheet.reading) sdl::abandon_sheet(*sheet.reading);
+  sheet.reading.reset();
+}
+
+// The texture from the pixels read (or 1x, when there was no usable 2x picture); waits for them.
+// Pixels that could not be read leave the sheet as it was.
+void finish_reading(Image& sheet) {
+  sdl::SheetPixels pixels = sdl::take_sheet(*sheet.reading);
+  sheet.reading.reset();
+  if (!pixels.surface) return;
   SDL_Texture* t = SDL_CreateTextureFromSurface(sdl::kit().renderer, pixels.surface);
-  const bool opaque = every_pixel_opaque(pixels.surface);
-  const int w = pixels.surface->w / pixels.scale, h = pixels.surface->h / pixels.scale;
   SDL_FreeSurface(pixels.surface);
-  if (!t) return false;
+  if (!t) return;
   if (sheet.texture) SDL_DestroyTexture(sheet.texture);
   sheet.texture = t;
-  sheet.rect = SDL_Rect{0, 0, w, h};
-  sheet.opaque = opaque;
+  sheet.opaque = pixels.opaque;
   sheet.scale = pixels.scale;
   choose_filter(sheet);
-  return true;
+}
+
+// The sheet ready to draw: false when it has no picture.
+bool ready_to_draw(Image& sheet) {
+  if (!sheet.texture && sheet.reading) finish_reading(sheet);
+  return sheet.texture != nullptr;
 }
 
 int add_image(Image img) {
@@ -196,7 +211,7 @@ int GrabScreen() {
   SDL_Texture* t = SDL_CreateTextureFromSurface(sdl::kit().renderer, s);
   SDL_FreeSurface(s);
   if (!t) return -1;
-  Image img{t, SDL_Rect{0, 0, picture_width, picture_height}, -1, true, true, scale, {}};
+  Image img{t, SDL_Rect{0, 0, picture_width, picture_height}, -1, true, true, scale, {}, {}};
   choose_filter(img);
   return add_image(std::move(img));
 }
@@ -240,12 +255,15 @@ void SetTransparentColour(int r, int g, int b) {
 }
 
 int LoadImage(const char* path) {
-  if (!path || !sdl::kit().renderer) return -1;
+  int w = 0, h = 0;
+  if (!path || !sdl::kit().renderer || !read_picture_size(data_file(path), w, h)) return -1;
   Image sheet;
   sheet.file = path;
-  if (!fill_sheet(sheet, pics().sheet_scale)) return -1;
+  sheet.rect = SDL_Rect{0, 0, w, h};
   sheet.alive = true;
-  return add_image(std::move(sheet));
+  const int handle = add_image(std::move(sheet));
+  start_reading(handle, pics().sheet_scale);
+  return handle;
 }
 
 int CutImage(int x, int y, int w, int h, int source) {
@@ -287,12 +305,21 @@ void follow_output_size() {
   const bool other_set = scale != p.sheet_scale;
   p.sheet_scale = scale;
   SDL_RenderFlush(r);  // what was drawn already keeps the filters it was drawn with
-  for (Image& img : p.images) {
+  for (int i = 0; i < static_cast<int>(p.images.size()); ++i) {
+    Image& img = p.images[i];
     if (!img.alive || img.root >= 0) continue;
-    // A sheet whose file cannot be read any more keeps the texture it has.
-    const bool reloaded = other_set && !img.file.empty() && fill_sheet(img, scale);
-    if (!reloaded) choose_filter(img);
+    if (img.texture) choose_filter(img);
+    if (other_set && !img.file.empty()) start_reading(i, scale);
   }
+}
+
+void take_in_read_sheets() {
+  std::vector<int>& reading = pics().reading;
+  std::erase_if(reading, [](int handle) {
+    Image& sheet = pics().images[handle];
+    if (sheet.reading && sdl::sheet_read_done(*sheet.reading)) finish_reading(sheet);
+    return !sheet.reading;
+  });
 }
 
 // Frees an image; returns false when the handle is not a live image.
@@ -300,6 +327,7 @@ bool delete_image(int handle) {
   Image* img = image_at(handle);
   if (!img) return false;
   if (img->texture) SDL_DestroyTexture(img->texture);
+  stop_reading(*img);
   img->alive = false;
   img->texture = nullptr;
   img->file.clear();
@@ -310,6 +338,7 @@ bool delete_image(int handle) {
 void DeleteAllImages() {
   for (Image& img : pics().images) {
     if (img.texture) SDL_DestroyTexture(img.texture);
+    stop_reading(img);
     img.alive = false;
     img.texture = nullptr;
     img.file.clear();
@@ -337,9 +366,10 @@ void SetDrawingEnabled(int enabled) { pics().drawing = enabled != 0; }
 void DrawImage(int x, int y, int handle, int transparent) {
   Image* img = image_at(handle);
   if (!img || !pics().drawing) return;
-  const Image& sheet = sheet_of(*img);
+  Image& sheet = sheet_of(*img);
+  if (!ready_to_draw(sheet)) return;
   apply_draw_state(sheet, transparent != 0, true);
-  const SDL_Rect src = texture_rect(*img);
+  const SDL_Rect src = texture_rect(*img, sheet);
   const SDL_Rect dst{x, y, img->rect.w, img->rect.h};
   SDL_RenderCopy(sdl::kit().renderer, sheet.texture, &src, &dst);
 }
@@ -347,10 +377,11 @@ void DrawImage(int x, int y, int handle, int transparent) {
 void DrawImageRotated(int cx, int cy, double scale, double angle, int handle, int transparent, int mirror) {
   Image* img = image_at(handle);
   if (!img || !pics().drawing) return;
-  const Image& sheet = sheet_of(*img);
+  Image& sheet = sheet_of(*img);
+  if (!ready_to_draw(sheet)) return;
   apply_draw_state(sheet, transparent != 0, false);
   float w = static_cast<float>(img->rect.w * scale), h = static_cast<float>(img->rect.h * scale);
-  const SDL_Rect src = texture_rect(*img);
+  const SDL_Rect src = texture_rect(*img, sheet);
   const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
   SDL_RenderCopyExF(sdl::kit().renderer, sheet.texture, &src, &dst, angle * 180.0 / M_PI, nullptr,
                     mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);

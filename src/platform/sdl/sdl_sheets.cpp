@@ -4,10 +4,15 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/data_folder.h"
@@ -99,7 +104,120 @@ SDL_Surface* load_2x(const std::string& file, int w, int h, const ColourKey& key
   return keyed_copy(loaded, true, key);
 }
 
+bool every_pixel_opaque(const SDL_Surface* s) {
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 255) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+struct SheetRead {
+  std::string path;
+  ColourKey key;
+  int scale = 1;
+  std::mutex lock;
+  std::condition_variable finished;
+  bool done = false;
+  bool abandoned = false;
+  SheetPixels pixels;
+};
+
+namespace {
+
+// A few threads that read sheets in the order asked; stopped and joined when the program ends.
+class SheetReaders {
+ public:
+  SheetReaders() {
+    const int count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+    for (int i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
+  }
+  ~SheetReaders() {
+    {
+      std::lock_guard hold(lock_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+  void add(std::shared_ptr<SheetRead> read) {
+    {
+      std::lock_guard hold(lock_);
+      queue_.push_back(std::move(read));
+    }
+    wake_.notify_one();
+  }
+
+ private:
+  void work() {
+    for (;;) {
+      std::shared_ptr<SheetRead> read;
+      {
+        std::unique_lock hold(lock_);
+        wake_.wait(hold, [this] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
+        read = std::move(queue_.front());
+        queue_.pop_front();
+      }
+      bool wanted = true;
+      {
+        std::lock_guard hold(read->lock);
+        wanted = !read->abandoned;
+      }
+      SheetPixels pixels = wanted ? load_sheet(read->path.c_str(), read->key, read->scale) : SheetPixels{};
+      std::lock_guard hold(read->lock);
+      if (read->abandoned) SDL_FreeSurface(pixels.surface);
+      else read->pixels = pixels;
+      read->done = true;
+      read->finished.notify_all();
+    }
+  }
+
+  std::mutex lock_;
+  std::condition_variable wake_;
+  std::deque<std::shared_ptr<SheetRead>> queue_;
+  bool stopping_ = false;
+  std::vector<std::thread> threads_;
+};
+
+SheetReaders& readers() {
+  static SheetReaders r;
+  return r;
+}
+
+}  // namespace
+
+std::shared_ptr<SheetRead> read_sheet_later(const char* path, const ColourKey& key, int scale) {
+  auto read = std::make_shared<SheetRead>();
+  read->path = path;
+  read->key = key;
+  read->scale = scale;
+  readers().add(read);
+  return read;
+}
+
+bool sheet_read_done(SheetRead& read) {
+  std::lock_guard hold(read.lock);
+  return read.done;
+}
+
+SheetPixels take_sheet(SheetRead& read) {
+  std::unique_lock hold(read.lock);
+  read.finished.wait(hold, [&] { return read.done; });
+  SheetPixels pixels = read.pixels;
+  read.pixels = SheetPixels{};
+  return pixels;
+}
+
+void abandon_sheet(SheetRead& read) {
+  std::lock_guard hold(read.lock);
+  read.abandoned = true;
+  SDL_FreeSurface(read.pixels.surface);
+  read.pixels = SheetPixels{};
+}
 
 std::string double_size_name(const char* path) {
   const std::filesystem::path p(path);
@@ -111,9 +229,10 @@ SheetPixels load_sheet(const char* path, const ColourKey& key, int scale) {
   int w = 0, h = 0;
   if (scale == 2 && read_picture_size(file, w, h)) {
     const std::string twice = data_file(double_size_name(path).c_str());
-    if (SDL_Surface* s = load_2x(twice, 2 * w, 2 * h, key)) return {s, 2};
+    if (SDL_Surface* s = load_2x(twice, 2 * w, 2 * h, key)) return {s, 2, every_pixel_opaque(s)};
   }
-  return {load_1x(file, key), 1};
+  SDL_Surface* s = load_1x(file, key);
+  return {s, 1, s && every_pixel_opaque(s)};
 }
 
 }  // namespace tav::sdl

@@ -29,6 +29,8 @@ void close_audio();
 // Picks the picture set and the texture filters for the renderer's output size when it changed
 // since the last call: between frames, and once the renderer is made.
 void follow_output_size();
+// Makes the textures of the sheets whose pixels have been read meanwhile; never waits.
+void take_in_read_sheets();
 
 // Free one handle of either kind; false when it is not a live one of that kind.
 bool delete_image(int handle);

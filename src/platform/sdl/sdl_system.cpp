@@ -168,6 +168,7 @@ int PumpMessages() {
   }
   // A window resized, made full screen or moved to another desktop draws from the set that suits it.
   sdl::follow_output_size();
+  sdl::take_in_read_sheets();
   return kit().closed ? -1 : 0;
 }
 
