@@ -121,12 +121,30 @@ struct SheetRead {
   int scale = 1;
   std::mutex lock;
   std::condition_variable finished;
+  bool started = false;  // by a worker, or by the caller that could not wait for one
   bool done = false;
   bool abandoned = false;
   SheetPixels pixels;
 };
 
 namespace {
+
+// True when the read was not started yet and is now the caller's to run.
+bool claim(SheetRead& read) {
+  std::lock_guard hold(read.lock);
+  if (read.started || read.abandoned) return false;
+  read.started = true;
+  return true;
+}
+
+void run(SheetRead& read) {
+  SheetPixels pixels = load_sheet(read.path.c_str(), read.key, read.scale);
+  std::lock_guard hold(read.lock);
+  if (read.abandoned) SDL_FreeSurface(pixels.surface);
+  else read.pixels = pixels;
+  read.done = true;
+  read.finished.notify_all();
+}
 
 // A few threads that read sheets in the order asked; stopped and joined when the program ends.
 class SheetReaders {
@@ -162,17 +180,7 @@ class SheetReaders {
         read = std::move(queue_.front());
         queue_.pop_front();
       }
-      bool wanted = true;
-      {
-        std::lock_guard hold(read->lock);
-        wanted = !read->abandoned;
-      }
-      SheetPixels pixels = wanted ? load_sheet(read->path.c_str(), read->key, read->scale) : SheetPixels{};
-      std::lock_guard hold(read->lock);
-      if (read->abandoned) SDL_FreeSurface(pixels.surface);
-      else read->pixels = pixels;
-      read->done = true;
-      read->finished.notify_all();
+      if (claim(*read)) run(*read);
     }
   }
 
@@ -205,6 +213,8 @@ bool sheet_read_done(SheetRead& read) {
 }
 
 SheetPixels take_sheet(SheetRead& read) {
+  // A sheet needed now is not left waiting behind the ones queued before it.
+  if (claim(read)) run(read);
   std::unique_lock hold(read.lock);
   read.finished.wait(hold, [&] { return read.done; });
   SheetPixels pixels = read.pixels;
