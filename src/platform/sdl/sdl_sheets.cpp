@@ -150,6 +150,7 @@ void run(SheetRead& read) {
 class SheetReaders {
  public:
   SheetReaders() {
+    IMG_Init(IMG_INIT_PNG);  // here, before any thread might be the first to start the PNG reader
     const int count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
     for (int i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
   }
