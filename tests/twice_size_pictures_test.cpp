@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -63,9 +65,13 @@ Pixel shrunk_pixel(const SDL_Surface* twice, int x, int y) {
 }
 
 struct Likeness {
-  double mask_agreement = 1;  // share of pixels visible in both or clear in both
+  double mask_agreement = 1;  // share of pixels not plainly visible in one and plainly clear in the other
   double colour_error = 0;    // mean difference per channel (0..255) where both are visible
 };
+
+// Half-clear pixels are soft edges, which a picture painted at another size draws differently.
+bool plainly_visible(const Pixel& p) { return p.a >= 192; }
+bool plainly_clear(const Pixel& p) { return p.a < 64; }
 
 // How closely the 2x picture's cut, shrunk to 1x, matches the 1x cut.
 Likeness compare_cut(const SDL_Surface* once, const SDL_Surface* twice, Rect c) {
@@ -74,10 +80,9 @@ Likeness compare_cut(const SDL_Surface* once, const SDL_Surface* twice, Rect c) 
   for (int y = c.y; y < c.y + c.h; ++y)
     for (int x = c.x; x < c.x + c.w; ++x) {
       const Pixel p1 = pixel_at(once, x, y), p2 = shrunk_pixel(twice, x, y);
-      const bool shown1 = p1.a >= 128, shown2 = p2.a >= 128;
       ++pixels;
-      agree += shown1 == shown2;
-      if (shown1 && shown2) {
+      agree += !(plainly_visible(p1) && plainly_clear(p2)) && !(plainly_clear(p1) && plainly_visible(p2));
+      if (p1.a >= 128 && p2.a >= 128) {
         ++visible;
         error += (std::abs(p1.r - p2.r) + std::abs(p1.g - p2.g) + std::abs(p1.b - p2.b)) / 3.0;
       }
@@ -126,6 +131,7 @@ TEST(TwiceSizePictures, EveryCutShowsWhatItsOneTimesCutShows) {
   if (!fs::is_directory(data / "2x")) GTEST_SKIP() << "no data/2x in this build (baked with TAVIRNA_BAKE=OFF?)";
   SetDataFolder(TAVIRNA_BINARY_DIR);
   std::map<std::string, Sheets> sheets;
+  Likeness worst;
   for (const auto& [file, rect] : every_cut()) {
     auto [at, fresh] = sheets.try_emplace(file);
     if (fresh && fs::exists(data / "2x" / fs::path(file).filename().replace_extension(".png"))) {
@@ -140,6 +146,8 @@ TEST(TwiceSizePictures, EveryCutShowsWhatItsOneTimesCutShows) {
     const Likeness l = compare_cut(s.once, s.twice, rect);
     const std::string what = file + " cut " + std::to_string(rect.x) + "," + std::to_string(rect.y) + " " +
                              std::to_string(rect.w) + "x" + std::to_string(rect.h);
+    worst.mask_agreement = std::min(worst.mask_agreement, l.mask_agreement);
+    worst.colour_error = std::max(worst.colour_error, l.colour_error);
     EXPECT_GE(l.mask_agreement, least_mask_agreement) << what;
     EXPECT_LE(l.colour_error, most_colour_error) << what;
   }
@@ -150,6 +158,8 @@ TEST(TwiceSizePictures, EveryCutShowsWhatItsOneTimesCutShows) {
     SDL_FreeSurface(s.twice);
   }
   SetDataFolder("");
+  std::printf("%d sheets compared; worst cut: mask agreement %.3f, colour error %.1f\n", compared,
+              worst.mask_agreement, worst.colour_error);
   EXPECT_GT(compared, 0) << "data/2x holds no picture of any cut";
 }
 
