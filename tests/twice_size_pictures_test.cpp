@@ -122,34 +122,60 @@ struct Sheets {
 };
 
 // Loose enough for a picture painted anew at twice the size (edges and noise fall differently),
-// tight enough that another picture, or the same one a few pixels off, does not pass.
-constexpr double least_mask_agreement = 0.9;
-constexpr double most_colour_error = 24;
+// tight enough that another picture, or the same one a few pixels off, does not pass. (The baked
+// set's worst cut agrees on its whole outline and is 8 off per channel.)
+constexpr double least_mask_agreement = 0.95;
+constexpr double most_colour_error = 16;
+
+// The 1x picture and the 2x one of a data file, when it has a usable one.
+Sheets load_both(const std::string& file) {
+  Sheets s;
+  sdl::SheetPixels twice = sdl::load_sheet(file.c_str(), magenta_key, 2);
+  EXPECT_EQ(twice.scale, 2) << file << ": its 2x picture is there but cannot be used";
+  if (twice.scale != 2) {
+    SDL_FreeSurface(twice.surface);
+    return s;
+  }
+  s.twice = twice.surface;
+  s.once = sdl::load_sheet(file.c_str(), magenta_key, 1).surface;
+  return s;
+}
 
 TEST(TwiceSizePictures, EveryCutShowsWhatItsOneTimesCutShows) {
   const fs::path data = fs::path(TAVIRNA_BINARY_DIR) / "data";
   if (!fs::is_directory(data / "2x")) GTEST_SKIP() << "no data/2x in this build (baked with TAVIRNA_BAKE=OFF?)";
   SetDataFolder(TAVIRNA_BINARY_DIR);
+  auto has_2x = [&](const std::string& file) {
+    return fs::exists(data / "2x" / fs::path(file).filename().replace_extension(".png"));
+  };
   std::map<std::string, Sheets> sheets;
   Likeness worst;
-  for (const auto& [file, rect] : every_cut()) {
-    auto [at, fresh] = sheets.try_emplace(file);
-    if (fresh && fs::exists(data / "2x" / fs::path(file).filename().replace_extension(".png"))) {
-      at->second.once = sdl::load_sheet(file.c_str(), magenta_key, 1).surface;
-      sdl::SheetPixels twice = sdl::load_sheet(file.c_str(), magenta_key, 2);
-      EXPECT_EQ(twice.scale, 2) << file << ": its 2x picture is there but cannot be used";
-      if (twice.scale == 2) at->second.twice = twice.surface;
-      else SDL_FreeSurface(twice.surface);
-    }
-    const Sheets& s = at->second;
-    if (!s.once || !s.twice) continue;
+  auto check = [&](const std::string& file, Rect rect) {
+    const Sheets& s = sheets[file];
+    if (!s.once || !s.twice) return;
     const Likeness l = compare_cut(s.once, s.twice, rect);
-    const std::string what = file + " cut " + std::to_string(rect.x) + "," + std::to_string(rect.y) + " " +
-                             std::to_string(rect.w) + "x" + std::to_string(rect.h);
     worst.mask_agreement = std::min(worst.mask_agreement, l.mask_agreement);
     worst.colour_error = std::max(worst.colour_error, l.colour_error);
+    const std::string what = file + " cut " + std::to_string(rect.x) + "," + std::to_string(rect.y) + " " +
+                             std::to_string(rect.w) + "x" + std::to_string(rect.h);
     EXPECT_GE(l.mask_agreement, least_mask_agreement) << what;
     EXPECT_LE(l.colour_error, most_colour_error) << what;
+  };
+  for (const auto& [file, rect] : every_cut()) {
+    if (!sheets.contains(file)) sheets[file] = has_2x(file) ? load_both(file) : Sheets{};
+    check(file, rect);
+  }
+  // A 2x picture of a sheet no cut table names (pictures the scenes lay out themselves) is compared
+  // whole; every one of them must be the usable 2x picture of a file in data/.
+  for (const auto& entry : fs::directory_iterator(data / "2x")) {
+    const std::string stem = entry.path().stem().string();
+    std::string file;
+    for (const char* ext : {".bmp", ".dds"})
+      if (fs::exists(data / (stem + ext))) file = "data/" + stem + ext;
+    EXPECT_FALSE(file.empty()) << entry.path() << " is the 2x picture of no file in data/";
+    if (file.empty() || sheets.contains(file)) continue;
+    sheets[file] = load_both(file);
+    if (const SDL_Surface* once = sheets[file].once) check(file, Rect{0, 0, once->w, once->h});
   }
   int compared = 0;
   for (auto& [file, s] : sheets) {
