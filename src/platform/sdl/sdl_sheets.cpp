@@ -172,6 +172,8 @@ class SheetReaders {
 
  private:
   void work() {
+    // Behind the game's own thread: on a busy machine a sheet it waits for comes first.
+    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
     for (;;) {
       std::shared_ptr<SheetRead> read;
       {
