@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "test_dirs.h"
@@ -167,6 +168,13 @@ TEST_F(CompanionCli, UnknownOptionsAndBadValuesGiveUsage) {
       {{"render", "x.rpy", "--difficulty", "normal", "--out", "d", "--frames", " 1:2:1"}, "--frames must be"},
       {{"render", "x.rpy", "--difficulty", "normal", "--out", "d", "--frames", "1::1"}, "--frames must be"},
       {{"render", "x.rpy", "--difficulty", "normal", "--out", "d", "--frames", "1:2"}, "--frames must be"},
+      {{"render", "x.rpy", "--difficulty", "normal", "--frames", "1:2:1", "--out", "d", "--scale", "0"},
+       "bad value for --scale: 0 (1..4)"},
+      {{"render", "x.rpy", "--difficulty", "normal", "--frames", "1:2:1", "--out", "d", "--scale", "7"},
+       "bad value for --scale: 7 (1..4)"},
+      {{"render", "x.rpy", "--difficulty", "normal", "--frames", "1:2:1", "--out", "d", "--scale", "1.5"}, "bad value"},
+      {{"render", "x.rpy", "--difficulty", "normal", "--frames", "1:2:1", "--out", "d", "--scale"}, "needs a value"},
+      {{"run", "x.rpy", "--difficulty", "normal", "--scale", "2"}, "unknown option --scale"},
       {{"bench", "--frames", ""}, "bad value"},
       {{"bench", "--frames", "99999999999999999999"}, "bad value"},
       {{"bench", "--frames", "0"}, "bad value"},
@@ -210,6 +218,10 @@ TEST_F(CompanionCli, RenderRefusesWhatItCannotDoAtOnce) {
        "--frames must be"},
       {renderer, {"none.rpy", "--difficulty", "normal", "--frames", "1:2:1", "--out", "d", "--stage", "2x"}, 2,
        "--stage must be"},
+      {renderer, {"none.rpy", "--difficulty", "normal", "--frames", "1:2:1", "--out", "d", "--scale", "0"}, 2,
+       "--scale must be 1..4"},
+      {renderer, {"none.rpy", "--difficulty", "normal", "--frames", "1:2:1", "--out", "d", "--scale", "7"}, 2,
+       "--scale must be 1..4"},
       {renderer, {"missing.rpy", "--difficulty", "normal", "--frames", "1:2:1", "--out", "d"}, 1, "no such file"},
       {renderer, {"/dev/null", "--difficulty", "normal", "--frames", "1:2:1", "--out", "d"}, 1, "not a plain file"},
       {renderer, {"none.rpy", "--difficulty", "normal", "--frames", "1:2:1", "--out", "afile"}, 1,
@@ -272,6 +284,36 @@ TEST_F(CompanionCli, RenderCutsAtTheGamesEndAndFailsOnAPictureItCannotWrite) {
   EXPECT_EQ(broken.exit_code, 1);
   EXPECT_NE(broken.err.find("cannot write"), std::string::npos) << broken.err;
   EXPECT_EQ(broken.out, "") << "no summary of a render that failed";
+}
+
+// The width and height a PNG's header gives; 0x0 for anything else.
+std::pair<long, long> png_size(const std::string& bytes) {
+  if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
+  auto be32 = [&](std::size_t at) {
+    long v = 0;
+    for (std::size_t i = at; i < at + 4; ++i) v = v * 256 + static_cast<unsigned char>(bytes[i]);
+    return v;
+  };
+  return {be32(16), be32(20)};
+}
+
+// --scale K draws the frames as a window K times 640x480 does and saves them at that size; without
+// it they stay 640x480.
+TEST_F(CompanionCli, RenderSavesFramesAtTheScaleAsked) {
+  dir.write("none.rpy", std::string(360000, '\0'));
+  struct Case {
+    std::vector<std::string> scale_args;
+    const char* out;
+    long w, h;
+  };
+  const Case cases[] = {{{}, "one", 640, 480}, {{"--scale", "1"}, "one_asked", 640, 480}, {{"--scale", "2"}, "two", 1280, 960}};
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"render", "none.rpy", "--difficulty", "normal", "--frames", "20:20:1", "--out", c.out};
+    args.insert(args.end(), c.scale_args.begin(), c.scale_args.end());
+    const Outcome o = run_tool("tavirna-replay", args, render_time);
+    ASSERT_EQ(o.exit_code, 0) << joined(args) << o.err;
+    EXPECT_EQ(png_size(slurp(std::string(c.out) + "/frame_000020.png")), std::make_pair(c.w, c.h)) << joined(args);
+  }
 }
 
 TEST_F(CompanionCli, HelpGoesToStandardOutput) {

@@ -40,5 +40,32 @@ TEST(WindowScale, ChoiceIsKeptWhenItFitsElseTheLargestThatDoes) {
     EXPECT_EQ(window_scale_for(c.choice, c.w, c.h), c.scale) << c.choice << " on " << c.w << "x" << c.h;
 }
 
+// Which picture set a window draws from, and whether its textures are drawn nearest-pixel.
+TEST(WindowScale, TwiceSizePicturesFromOneAndAHalfAndSharpTexelsOnlyAtWholeMultiples) {
+  struct Case {
+    int w, h;  // the renderer's output
+    int sheets;
+    bool sharp;  // with the sheets of that set
+    bool sharp_1x;  // with a 1x sheet (a picture with no 2x file)
+  };
+  const Case cases[] = {
+      {640, 480, 1, false, false},     // 1x: one to one
+      {959, 719, 1, false, false},     {960, 720, 2, false, false},    // 1.5 is where the 2x set starts
+      {960, 719, 1, false, false},     {1280, 960, 2, false, true},    // 2x: the 2x set one to one
+      {1920, 1440, 2, false, true},    // 3x: 2x sheets at 1.5, 1x sheets at a whole 3
+      {2560, 1920, 2, true, true},     // 4x: 2x sheets at a whole 2
+      {1920, 1080, 2, false, false},   // 1080p full screen: 2.25
+      {2560, 1440, 2, false, true},    // 1440p full screen: 3 by its height
+      {3840, 2160, 2, false, false},   // 4K full screen: 4.5
+      {1280, 2000, 2, false, true},    // a tall window: the width decides
+      {1000, 1000, 2, false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(sheet_scale_for(c.w, c.h), c.sheets) << c.w << "x" << c.h;
+    EXPECT_EQ(sharp_texel_scale(c.w, c.h, c.sheets), c.sharp) << c.w << "x" << c.h;
+    EXPECT_EQ(sharp_texel_scale(c.w, c.h, 1), c.sharp_1x) << c.w << "x" << c.h << " 1x";
+  }
+}
+
 }  // namespace
 }  // namespace tav

@@ -36,4 +36,23 @@ constexpr int window_scale_for(int choice, int usable_w, int usable_h) {
   return choice < largest ? choice : largest;
 }
 
+// The pictures come in two sets: data/ at the picture's own size and data/2x at twice it. A window
+// whose output has 1.5 or more pixels per picture pixel (the scale SDL draws the 640x480 picture at,
+// the smaller of the two axes, as it keeps the aspect) draws from the 2x set.
+constexpr int sheet_scale_for(int output_w, int output_h) {
+  return 2 * output_w >= 3 * picture_width && 2 * output_h >= 3 * picture_height ? 2 : 1;
+}
+
+// Output pixels per texture pixel is a whole number of two or more (a 1x sheet in a 2x window, a 2x
+// sheet in a 4x one): such textures are drawn nearest-pixel, every texel a sharp square. Any other
+// ratio, and one to one (where both filters give the same straight copy, and linear keeps rotated
+// sprites smooth), is drawn linear.
+constexpr bool sharp_texel_scale(int output_w, int output_h, int sheet_scale) {
+  // The drawn scale is output_w / 640 or output_h / 480, whichever is smaller.
+  const bool by_width = output_w * picture_height <= output_h * picture_width;
+  const int num = by_width ? output_w : output_h;
+  const int den = (by_width ? picture_width : picture_height) * sheet_scale;
+  return sheet_scale > 0 && num >= 2 * den && num % den == 0;
+}
+
 }  // namespace tav

@@ -1,5 +1,7 @@
 // tavirna-render: plays a replay through the real SDL renderer (run it with SDL_VIDEODRIVER=offscreen
 // for no window) and saves chosen frames as PNG. Started by `tavirna-replay render`.
+// --scale K draws as a window K times 640x480 would (from the twice-size pictures from 2 up) and
+// saves the frames at that size.
 // It runs as fast as the machine allows: no frame is presented or waited for, and only the frames
 // it saves are drawn. The others still run the whole drawing pass (it carries part of the stage
 // flow: scroll speeds, the clear count, the warp) with the drawing operations switched off, so a
@@ -14,6 +16,7 @@
 #include "persist/game_folders.h"
 #include "persist/replay_files.h"
 #include "platform/platform.h"
+#include "platform/sdl/sdl_tool.h"
 #include "replay/checks.h"
 #include "replay/runner.h"
 #include "services/run_state.h"
@@ -66,7 +69,7 @@ void after_frame(long frame) {
 }
 
 constexpr const char* usage =
-    "usage: tavirna-render FILE --difficulty D --frames A:B:STEP --out DIR [--stage N]\n";
+    "usage: tavirna-render FILE --difficulty D --frames A:B:STEP --out DIR [--stage N] [--scale K]\n";
 
 [[noreturn]] void fail(const std::string& message) {
   std::fprintf(stderr, "tavirna-render: %s\n%s", message.c_str(), usage);
@@ -86,6 +89,7 @@ int main(int argc, char** argv) {
   std::string file, frame_text;
   int difficulty = -1;
   long only_stage = 0;
+  long scale = 1;
   for (int i = 1; i < argc; ++i) {
     std::string opt = argv[i];
     if (opt == "--difficulty" && i + 1 < argc) {
@@ -99,6 +103,10 @@ int main(int argc, char** argv) {
       auto n = parse_number(argv[++i]);
       if (!n || *n < 1 || *n > 6) fail("--stage must be 1..6");
       only_stage = *n;
+    } else if (opt == "--scale" && i + 1 < argc) {
+      auto n = parse_number(argv[++i]);
+      if (!n || *n < 1 || *n > 4) fail("--scale must be 1..4");
+      scale = *n;
     } else if (opt.rfind("-", 0) != 0 && file.empty()) {
       file = opt;
     } else {
@@ -121,6 +129,7 @@ int main(int argc, char** argv) {
   // The game's data, wherever it lies: beside the tool, or in an install's share folder.
   tav::SetDataFolder(tav::game_folders_of_this_process(argv[0]).data.c_str());
   tav::SetWindowed(1);
+  tav::sdl::set_exact_window_scale(static_cast<int>(scale));
   if (tav::StartKit() != 0) fail_on_file("cannot start SDL");
   tav::SetTransparentColour(255, 0, 255);
   prepare_game();

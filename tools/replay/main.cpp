@@ -38,9 +38,11 @@ commands:
       (score, stage, result, frames, hits, hash); --trace prints each frame's state hash
   record --difficulty D --out FILE [--seed N] [--last-stage N] [--stage N]
       let the autopilot play a normal game, save its replay, print the summary
-  render FILE --difficulty D --frames A:B:STEP --out DIR [--stage N]
+  render FILE --difficulty D --frames A:B:STEP --out DIR [--stage N] [--scale K]
       write PNG screenshots of those frames of the replay, drawn by the real renderer;
-      frames past the game's end are left out (with a note), a range wholly past it is refused
+      frames past the game's end are left out (with a note), a range wholly past it is refused;
+      --scale K (1..4, default 1) draws them as a window K times 640x480 would, from the
+      twice-size pictures from 2 up, and saves them at that size
   bench [--frames N]
       simulated frames per second on fixed scenes, with and without drawing, and while
       rendering 20 pictures of a stage-1 game
@@ -61,6 +63,7 @@ struct Args {
   int last_stage = 6;
   int only_stage = 0;  // 0: the whole game
   std::optional<std::string> frames;
+  int scale = 1;  // render: the window multiple drawn at
 };
 
 // The options each command takes; anything else is refused rather than silently ignored.
@@ -72,7 +75,7 @@ struct CommandRule {
 constexpr std::array<CommandRule, 4> command_rules{{
     {"run", true, {"--difficulty", "--trace", "--stage", "--last-stage"}},
     {"record", false, {"--difficulty", "--out", "--seed", "--stage", "--last-stage"}},
-    {"render", true, {"--difficulty", "--frames", "--out", "--stage"}},
+    {"render", true, {"--difficulty", "--frames", "--out", "--stage", "--scale"}},
     {"bench", false, {"--frames"}},
 }};
 
@@ -114,7 +117,8 @@ Args parse_args(int argc, char** argv) {
     auto number = [&](long lo, long hi) {
       const char* v = value();
       auto n = parse_number(v);
-      if (!n || *n < lo || *n > hi) fail("bad value for " + opt + ": " + v);
+      if (!n || *n < lo || *n > hi)
+        fail("bad value for " + opt + ": " + v + " (" + std::to_string(lo) + ".." + std::to_string(hi) + ")");
       return *n;
     };
     if (opt.rfind("-", 0) == 0 && opt.size() > 1) {
@@ -142,6 +146,8 @@ Args parse_args(int argc, char** argv) {
       last_stage_given = true;
     } else if (opt == "--frames") {
       a.frames = value();
+    } else if (opt == "--scale") {
+      a.scale = static_cast<int>(number(1, 4));
     }
   }
   if (rule.takes_file && a.file.empty()) fail(a.command + " needs a replay FILE");
@@ -225,6 +231,7 @@ int command_render(const Args& a) {
   std::vector<std::string> args{renderer, a.file, "--difficulty", std::to_string(a.difficulty),
                                 "--frames", frame_range_text(*range), "--out", a.out};
   if (a.only_stage > 0) args.insert(args.end(), {"--stage", std::to_string(a.only_stage)});
+  if (a.scale != 1) args.insert(args.end(), {"--scale", std::to_string(a.scale)});
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);

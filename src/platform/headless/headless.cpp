@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/data_folder.h"
+#include "platform/picture_file.h"
 #include "platform/platform.h"
 
 namespace tav::headless {
@@ -92,30 +93,6 @@ int add_image(int w, int h, int root, std::string path) {
   return static_cast<int>(st().images.size()) - 1;
 }
 
-std::uint32_t read_le32(const unsigned char* p) {
-  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
-// Reads only the header: the size is all a headless image needs.
-bool read_image_size(const char* path, int& w, int& h) {
-  std::ifstream in(data_file(path), std::ios::binary);
-  unsigned char head[128] = {};
-  in.read(reinterpret_cast<char*>(head), sizeof head);
-  if (in.gcount() >= 26 && head[0] == 'B' && head[1] == 'M') {
-    w = static_cast<int>(read_le32(head + 18));
-    h = static_cast<int>(read_le32(head + 22));
-    if (h < 0) h = -h;
-    return w > 0 && h > 0;
-  }
-  if (in.gcount() >= 128 && std::memcmp(head, "DDS ", 4) == 0) {
-    h = static_cast<int>(read_le32(head + 12));
-    w = static_cast<int>(read_le32(head + 16));
-    std::uint32_t flags = read_le32(head + 80), bits = read_le32(head + 88);
-    return w > 0 && h > 0 && (flags & 0x40) && bits == 32;
-  }
-  return false;
-}
-
 }  // namespace
 
 void reset() { st() = State{}; }
@@ -195,7 +172,7 @@ void SetTransparentColour(int, int, int) {}
 
 int LoadImage(const char* path) {
   int w = 0, h = 0;
-  if (!path || !read_image_size(path, w, h)) return -1;
+  if (!path || !read_picture_size(data_file(path), w, h)) return -1;
   return add_image(w, h, -1, path);
 }
 

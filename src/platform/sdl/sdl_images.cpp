@@ -1,14 +1,13 @@
-// SDL backend: pictures. Sheets are BMP (24-bit, or 32-bit with alpha) or uncompressed 32-bit DDS;
-// the colour key (magenta) becomes transparent in both. A cut shares its sheet's texture and
-// is valid while the sheet lives.
+// SDL backend: pictures. A cut shares its sheet's texture and is valid while the sheet lives. Cuts
+// and sizes are in the picture's own pixels; a sheet drawn from its 2x picture (sdl_sheets.h) has a
+// texture twice as large, so each cut reads twice its rectangle from it.
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,18 +17,25 @@
 #endif
 
 #include "platform/data_folder.h"
+#include "platform/picture_file.h"
 #include "platform/platform.h"
+#include "platform/sdl/sdl_sheets.h"
 #include "platform/sdl/sdl_state.h"
+#include "platform/window_scale.h"
 
 namespace tav {
 namespace {
 
+// A sheet (root == -1) owns its texture; a cut (root >= 0) draws from its sheet's.
 struct Image {
-  SDL_Texture* texture = nullptr;  // owned by the sheet (root == -1)
-  SDL_Rect rect{};
+  SDL_Texture* texture = nullptr;
+  SDL_Rect rect{};  // in picture pixels
   int root = -1;
   bool alive = false;
   bool opaque = false;  // no transparent pixel in the sheet: drawn as a plain copy, much cheaper
+  int scale = 1;        // texture pixels per picture pixel
+  std::string file;     // the data file of a sheet loaded from one, to load again at another scale
+  std::shared_ptr<sdl::SheetRead> reading;  // its pixels, being read on a worker thread
 };
 
 struct Pictures {
@@ -39,6 +45,9 @@ struct Pictures {
   int blend = blend_none, amount = 255;
   Uint8 r = 255, g = 255, b = 255;
   bool drawing = true;  // SetDrawingEnabled
+  int sheet_scale = 1;  // the set sheets load from: 1 (data/) or 2 (data/2x)
+  SDL_Point output{};   // the renderer's output size the scale and filters were chosen for
+  std::vector<int> reading;  // the sheets with a read under way
 };
 
 Pictures& pics() {
@@ -55,86 +64,64 @@ Image* image_at(int handle) {
   return &img;
 }
 
-std::uint32_t le32(const unsigned char* p) {
-  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+// The sheet a picture draws from: itself, or its cut's root.
+Image& sheet_of(Image& img) { return img.root >= 0 ? pics().images[img.root] : img; }
+
+SDL_Rect texture_rect(const Image& img, const Image& sheet) {
+  const int k = sheet.scale;
+  return SDL_Rect{img.rect.x * k, img.rect.y * k, img.rect.w * k, img.rect.h * k};
 }
 
-int channel_shift(std::uint32_t mask) {
-  if (mask == 0) return -1;
-  int s = 0;
-  while (!(mask & 1u)) {
-    mask >>= 1;
-    ++s;
-  }
-  return s;
-}
-
-// Only the uncompressed 32-bit RGB layout with an alpha mask is accepted; anything else fails.
-SDL_Surface* load_dds(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return nullptr;
-  unsigned char head[128];
-  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return nullptr;
-  if (std::memcmp(head, "DDS ", 4) != 0 || le32(head + 4) != 124) return nullptr;
-  int h = static_cast<int>(le32(head + 12)), w = static_cast<int>(le32(head + 16));
-  std::uint32_t pf_flags = le32(head + 80), bits = le32(head + 88);
-  std::uint32_t rm = le32(head + 92), gm = le32(head + 96), bm = le32(head + 100), am = le32(head + 104);
-  constexpr std::uint32_t ddpf_alpha = 0x1, ddpf_fourcc = 0x4, ddpf_rgb = 0x40;
-  if ((pf_flags & ddpf_fourcc) || !(pf_flags & ddpf_rgb) || bits != 32) return nullptr;
-  if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return nullptr;
-  int rs = channel_shift(rm), gs = channel_shift(gm), bs = channel_shift(bm);
-  int as = (pf_flags & ddpf_alpha) ? channel_shift(am) : -1;
-  if (rs < 0 || gs < 0 || bs < 0) return nullptr;
-  std::vector<unsigned char> raw(static_cast<size_t>(w) * h * 4);
-  if (!in.read(reinterpret_cast<char*>(raw.data()), static_cast<std::streamsize>(raw.size()))) return nullptr;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return nullptr;
-  for (int y = 0; y < h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < w; ++x) {
-      std::uint32_t v = le32(&raw[(static_cast<size_t>(y) * w + x) * 4]);
-      Uint32 a = as >= 0 ? (v >> as) & 255 : 255;
-      row[x] = (a << 24) | (((v >> rs) & 255) << 16) | (((v >> gs) & 255) << 8) | ((v >> bs) & 255);
-    }
-  }
-  return s;
-}
-
-bool every_pixel_opaque(const SDL_Surface* s) {
-  for (int y = 0; y < s->h; ++y) {
-    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if ((row[x] >> 24) != 255) return false;
-  }
-  return true;
-}
-
-// A file's pixels as ARGB with the key colour cleared to transparent.
-SDL_Surface* load_keyed_surface(const char* path) {
-  const std::string file = data_file(path);
-  SDL_Surface* loaded = SDL_LoadBMP(file.c_str());
-  if (!loaded) loaded = load_dds(file.c_str());
-  if (!loaded) return nullptr;
-  bool has_alpha = loaded->format->Amask != 0;
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
-  if (!s) return nullptr;
+sdl::ColourKey colour_key() {
   const Pictures& p = pics();
-  Uint32 key = (Uint32(p.key_r) << 16) | (Uint32(p.key_g) << 8) | p.key_b;
-  for (int y = 0; y < s->h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x) {
-      Uint32 v = row[x];
-      if (!has_alpha) v |= 0xff000000u;
-      if (p.keyed && (v & 0xffffffu) == key) v = 0;
-      row[x] = v;
-    }
-  }
-  return s;
+  return sdl::ColourKey{p.keyed, p.key_r, p.key_g, p.key_b};
+}
+
+void choose_filter(const Image& sheet) {
+  const SDL_Point out = pics().output;
+  const bool sharp = sharp_texel_scale(out.x, out.y, sheet.scale);
+  SDL_SetTextureScaleMode(sheet.texture, sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+}
+
+// Sheets are read on worker threads: a new sheet has its size (from its file's header) at once and
+// its texture once the pixels are in, at the latest when it is first drawn. A sheet read again at
+// another scale keeps drawing its old texture meanwhile.
+void start_reading(int handle, int scale) {
+  Image& sheet = pics().images[handle];
+  if (sheet.reading) sdl::abandon_sheet(*sheet.reading);
+  sheet.reading = sdl::read_sheet_later(sheet.file.c_str(), colour_key(), scale);
+  pics().reading.push_back(handle);
+}
+
+void stop_reading(Image& sheet) {
+  if (sheet.reading) sdl::abandon_sheet(*sheet.reading);
+  sheet.reading.reset();
+}
+
+// The texture from the pixels read (or 1x, when there was no usable 2x picture); waits for them.
+// Pixels that could not be read leave the sheet as it was.
+void finish_reading(Image& sheet) {
+  sdl::SheetPixels pixels = sdl::take_sheet(*sheet.reading);
+  sheet.reading.reset();
+  if (!pixels.surface) return;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(sdl::kit().renderer, pixels.surface);
+  SDL_FreeSurface(pixels.surface);
+  if (!t) return;
+  if (sheet.texture) SDL_DestroyTexture(sheet.texture);
+  sheet.texture = t;
+  sheet.opaque = pixels.opaque;
+  sheet.scale = pixels.scale;
+  choose_filter(sheet);
+}
+
+// The sheet ready to draw: false when it has no picture.
+bool ready_to_draw(Image& sheet) {
+  if (!sheet.texture && sheet.reading) finish_reading(sheet);
+  return sheet.texture != nullptr;
 }
 
 int add_image(Image img) {
-  pics().images.push_back(img);
+  pics().images.push_back(std::move(img));
   return static_cast<int>(pics().images.size()) - 1;
 }
 
@@ -158,8 +145,8 @@ void apply_draw_state(SDL_Texture* t, bool transparent) {
 }
 
 // Plain, unrotated drawing of a picture with no transparent pixel is a copy, whatever was asked.
-void apply_draw_state(const Image& img, bool transparent, bool straight) {
-  apply_draw_state(img.texture, transparent && !(straight && img.opaque && pics().blend == blend_none));
+void apply_draw_state(const Image& sheet, bool transparent, bool straight) {
+  apply_draw_state(sheet.texture, transparent && !(straight && sheet.opaque && pics().blend == blend_none));
 }
 
 void apply_shape_state(std::uint32_t colour) {
@@ -176,8 +163,8 @@ void apply_shape_state(std::uint32_t colour) {
   SDL_SetRenderDrawColor(r, cr, cg, cb, a);
 }
 
-// The picture drawn so far, scaled to the game's 640x480 whatever the window's size.
-SDL_Surface* read_screen() {
+// The picture drawn so far, scaled to `scale` times the game's 640x480 whatever the window's size.
+SDL_Surface* read_screen(int scale) {
   SDL_Renderer* r = sdl::kit().renderer;
   if (!r) return nullptr;
   int out_w = 0, out_h = 0;
@@ -196,17 +183,18 @@ SDL_Surface* read_screen() {
   }
   SDL_Rect src{0, 0, std::clamp(static_cast<int>(std::lround(view.w * sx)), 1, out_w),
                std::clamp(static_cast<int>(std::lround(view.h * sy)), 1, out_h)};
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+  const int shot_w = picture_width * scale, shot_h = picture_height * scale;
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, shot_w, shot_h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (shot) {
     SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
-    if (src.w == 640 && src.h == 480)
+    if (src.w == shot_w && src.h == shot_h)
       SDL_BlitSurface(whole, &src, shot, nullptr);
     else
       SDL_BlitScaled(whole, &src, shot, nullptr);
     // Read-back alpha means nothing: the screen is opaque.
-    for (int y = 0; y < 480; ++y) {
+    for (int y = 0; y < shot_h; ++y) {
       auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(shot->pixels) + y * shot->pitch);
-      for (int x = 0; x < 640; ++x) row[x] |= 0xff000000u;
+      for (int x = 0; x < shot_w; ++x) row[x] |= 0xff000000u;
     }
   }
   SDL_FreeSurface(whole);
@@ -215,13 +203,17 @@ SDL_Surface* read_screen() {
 
 }  // namespace
 
+// Held at the scale the sheets are drawn at, so a picture shown again is as sharp as it was.
 int GrabScreen() {
-  SDL_Surface* s = read_screen();
+  const int scale = pics().sheet_scale;
+  SDL_Surface* s = read_screen(scale);
   if (!s) return -1;
   SDL_Texture* t = SDL_CreateTextureFromSurface(sdl::kit().renderer, s);
   SDL_FreeSurface(s);
   if (!t) return -1;
-  return add_image(Image{t, SDL_Rect{0, 0, 640, 480}, -1, true, true});
+  Image img{t, SDL_Rect{0, 0, picture_width, picture_height}, -1, true, true, scale, {}, {}};
+  choose_filter(img);
+  return add_image(std::move(img));
 }
 
 namespace {
@@ -245,7 +237,7 @@ SDL_RWops* create_temporary(const std::string& temp) {
 
 int SaveScreenPng(const char* path) {
   if (!path) return -1;
-  SDL_Surface* s = read_screen();
+  SDL_Surface* s = read_screen(std::max(sdl::kit().exact_scale, 1));
   if (!s) return -1;
   std::string temp = std::string(path) + ".tmp";
   SDL_RWops* out = create_temporary(temp);
@@ -263,16 +255,15 @@ void SetTransparentColour(int r, int g, int b) {
 }
 
 int LoadImage(const char* path) {
-  SDL_Renderer* r = sdl::kit().renderer;
-  if (!path || !r) return -1;
-  SDL_Surface* s = load_keyed_surface(path);
-  if (!s) return -1;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
-  int w = s->w, h = s->h;
-  bool opaque = every_pixel_opaque(s);
-  SDL_FreeSurface(s);
-  if (!t) return -1;
-  return add_image(Image{t, SDL_Rect{0, 0, w, h}, -1, true, opaque});
+  int w = 0, h = 0;
+  if (!path || !sdl::kit().renderer || !read_picture_size(data_file(path), w, h)) return -1;
+  Image sheet;
+  sheet.file = path;
+  sheet.rect = SDL_Rect{0, 0, w, h};
+  sheet.alive = true;
+  const int handle = add_image(std::move(sheet));
+  start_reading(handle, pics().sheet_scale);
+  return handle;
 }
 
 int CutImage(int x, int y, int w, int h, int source) {
@@ -280,7 +271,11 @@ int CutImage(int x, int y, int w, int h, int source) {
   if (!src || w <= 0 || h <= 0) return -1;
   SDL_Rect rect{src->rect.x + x, src->rect.y + y, w, h};
   int root = src->root >= 0 ? src->root : source;
-  return add_image(Image{src->texture, rect, root, true, src->opaque});
+  Image cut;
+  cut.rect = rect;
+  cut.root = root;
+  cut.alive = true;
+  return add_image(std::move(cut));
 }
 
 int LoadImageGrid(const char* path, int count, int columns, int, int cell_w, int cell_h, int* handles) {
@@ -299,22 +294,54 @@ int GetImageSize(int handle, int* w, int* h) {
 }
 
 namespace sdl {
+void follow_output_size() {
+  SDL_Renderer* r = kit().renderer;
+  SDL_Point out{};
+  if (!r || SDL_GetRendererOutputSize(r, &out.x, &out.y) != 0) return;
+  Pictures& p = pics();
+  if (out.x == p.output.x && out.y == p.output.y) return;
+  p.output = out;
+  const int scale = sheet_scale_for(out.x, out.y);
+  const bool other_set = scale != p.sheet_scale;
+  p.sheet_scale = scale;
+  SDL_RenderFlush(r);  // what was drawn already keeps the filters it was drawn with
+  for (int i = 0; i < static_cast<int>(p.images.size()); ++i) {
+    Image& img = p.images[i];
+    if (!img.alive || img.root >= 0) continue;
+    if (img.texture) choose_filter(img);
+    if (other_set && !img.file.empty()) start_reading(i, scale);
+  }
+}
+
+void take_in_read_sheets() {
+  std::vector<int>& reading = pics().reading;
+  std::erase_if(reading, [](int handle) {
+    Image& sheet = pics().images[handle];
+    if (sheet.reading && sdl::sheet_read_done(*sheet.reading)) finish_reading(sheet);
+    return !sheet.reading;
+  });
+}
+
 // Frees an image; returns false when the handle is not a live image.
 bool delete_image(int handle) {
   Image* img = image_at(handle);
   if (!img) return false;
-  if (img->root < 0 && img->texture) SDL_DestroyTexture(img->texture);
+  if (img->texture) SDL_DestroyTexture(img->texture);
+  stop_reading(*img);
   img->alive = false;
   img->texture = nullptr;
+  img->file.clear();
   return true;
 }
 }  // namespace sdl
 
 void DeleteAllImages() {
   for (Image& img : pics().images) {
-    if (img.alive && img.root < 0 && img.texture) SDL_DestroyTexture(img.texture);
+    if (img.texture) SDL_DestroyTexture(img.texture);
+    stop_reading(img);
     img.alive = false;
     img.texture = nullptr;
+    img.file.clear();
   }
   // Handles are never reused, so a stale handle stays invalid instead of showing another picture.
 }
@@ -339,18 +366,24 @@ void SetDrawingEnabled(int enabled) { pics().drawing = enabled != 0; }
 void DrawImage(int x, int y, int handle, int transparent) {
   Image* img = image_at(handle);
   if (!img || !pics().drawing) return;
-  apply_draw_state(*img, transparent != 0, true);
-  SDL_Rect dst{x, y, img->rect.w, img->rect.h};
-  SDL_RenderCopy(sdl::kit().renderer, img->texture, &img->rect, &dst);
+  Image& sheet = sheet_of(*img);
+  if (!ready_to_draw(sheet)) return;
+  apply_draw_state(sheet, transparent != 0, true);
+  const SDL_Rect src = texture_rect(*img, sheet);
+  const SDL_Rect dst{x, y, img->rect.w, img->rect.h};
+  SDL_RenderCopy(sdl::kit().renderer, sheet.texture, &src, &dst);
 }
 
 void DrawImageRotated(int cx, int cy, double scale, double angle, int handle, int transparent, int mirror) {
   Image* img = image_at(handle);
   if (!img || !pics().drawing) return;
-  apply_draw_state(*img, transparent != 0, false);
+  Image& sheet = sheet_of(*img);
+  if (!ready_to_draw(sheet)) return;
+  apply_draw_state(sheet, transparent != 0, false);
   float w = static_cast<float>(img->rect.w * scale), h = static_cast<float>(img->rect.h * scale);
-  SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
-  SDL_RenderCopyExF(sdl::kit().renderer, img->texture, &img->rect, &dst, angle * 180.0 / M_PI, nullptr,
+  const SDL_Rect src = texture_rect(*img, sheet);
+  const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+  SDL_RenderCopyExF(sdl::kit().renderer, sheet.texture, &src, &dst, angle * 180.0 / M_PI, nullptr,
                     mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/sdl_state.h"
+#include "platform/sdl/sdl_tool.h"
 #include "platform/window_scale.h"
 
 namespace tav {
@@ -14,6 +15,10 @@ namespace sdl {
 Kit& kit() {
   static Kit k;
   return k;
+}
+
+void set_exact_window_scale(int scale) {
+  kit().exact_scale = scale >= 1 && scale <= window_scale_max ? scale : 0;
 }
 
 }  // namespace sdl
@@ -50,7 +55,8 @@ int display_of_window() {
 // The window for the player's choice on the desktop it is on (before there is a window: the first).
 SDL_Point scaled_window_size() {
   int w = 0, h = 0;
-  int scale = GetDesktopArea(&w, &h) == 0 ? window_scale_for(kit().window_scale, w, h) : 1;
+  int scale = kit().exact_scale;
+  if (scale == 0) scale = GetDesktopArea(&w, &h) == 0 ? window_scale_for(kit().window_scale, w, h) : 1;
   return {picture_width * scale, picture_height * scale};
 }
 
@@ -105,6 +111,7 @@ int StartKit() {
     return -1;
   }
   SDL_RenderSetLogicalSize(kit().renderer, 640, 480);
+  sdl::follow_output_size();
   // A quit request from before the window existed (a signal, or the question box going away)
   // is not the player closing the game.
   SDL_PumpEvents();
@@ -159,6 +166,9 @@ int PumpMessages() {
         break;
     }
   }
+  // A window resized, made full screen or moved to another desktop draws from the set that suits it.
+  sdl::follow_output_size();
+  sdl::take_in_read_sheets();
   return kit().closed ? -1 : 0;
 }
 
