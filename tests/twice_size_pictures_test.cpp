@@ -20,7 +20,7 @@
 #include "scenes/ending_cuts.h"
 #include "scenes/results_cuts.h"
 #include "scenes/roulette_cuts.h"
-#include "scenes/stage_cuts.h"
+#include "stage/stage_profile.h"
 #include "scenes/story_cuts.h"
 #include "scenes/title_cuts.h"
 #include "services/graphics.h"
