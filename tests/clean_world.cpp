@@ -42,27 +42,15 @@ void reset_shell_globals() {
   stage = 0;
   play_mode = Normal;
   difficulty = 1;
-  stage_over = 0;
-  game_result = 0;
-  clear_count = 0;
+  run_state = {};
   quit_requested = 0;
   window_closed = 0;
   escape_request = 0;
   skip_request = 0;
   fire_latch = 0;
   playback_latch = 0;
-  companion_x = companion_y = 0;
-  shock_ring_x = shock_ring_y = 10000;
-  shock_ring_radius = 0;
-  nearest_bullet_px = 640;
-  hit_count = 0;
-  high_score = {};
-  practice_limit = {6, 6, 6, 6};
-  costume_owned = {1, 1, 1, 1};
+  progress = {};
   costume_new = {-1, -1};
-  costume_choice = {};
-  furthest_stage = {};
-  keyboard_only = 0;
   key_binding = default_key_binding;
   window_scale_choice = window_scale_auto;
   stage_frame_watch = StageFrameWatch{};
@@ -90,21 +78,14 @@ void reset_front_end() {
   empty_replay_list();
 }
 
-// What a game's run and stage resets leave, plus the few values only start-up sets.
+// What a game's run and stage resets leave (player_state, stage_clock, enemy_field and
+// boss_state back to their start values), plus the few values only start-up sets.
 void reset_simulation() {
   field_half_w = field_half_h = 240;
   seed_random(1);
   build_tables();
   reset_run();
   reset_stage();
-  reset_lane_timers();
-  glow_phase = 0;
-  boss_phase = 10;
-  boss_time = boss_time_total = 100000;
-  counted_enemies = 0;
-  cutin_pos = 481;
-  bounce_wall_left = -491520;
-  bounce_wall_right = 491520;
   reset_dialogue_flags();
   extend_banner_pos = 483;
 }

@@ -17,16 +17,7 @@
 
 namespace tav {
 
-int boss_count = 0;
-std::array<int, 2> gauge_hp{};
-std::array<int, 2> gauge_hp_max{};
-int flash_level = 0;
-int cutin_pos = 481;
-int bounce_wall_left = -491520;
-int bounce_wall_right = 491520;
-int boss_signal = 0;
-int boss_signal_y = 0;
-int hull_spread = 0;
+BossState boss_state;
 
 namespace {
 
@@ -91,15 +82,8 @@ void update_score_mult(GameObject& o) {
 
 }  // namespace
 
-void reset_boss_state() {
-  boss_count = 0;
-  boss_signal = 0;
-  boss_signal_y = 0;
-  hull_spread = 0;
-  flash_level = 0;  // a game left during a flash must not start the next one white
-  gauge_hp = {};
-  gauge_hp_max = {};
-}
+// A game left during a flash must not start the next one white.
+void reset_boss_state() { boss_state = {}; }
 
 void update_bosses() {
   GameObject* o = bosses.first;

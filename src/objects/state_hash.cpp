@@ -1,12 +1,5 @@
-// The state fingerprint. Each module's share is one short section; keep them in the order of
-// the frame so a reader can check nothing was left out.
+// The state fingerprint of one object record and of one list.
 #include "objects/state_hash.h"
-
-#include "bosses/bosses.h"
-#include "objects/fixed_math.h"
-#include "player/player.h"
-#include "services/run_state.h"
-#include "stage/stage.h"
 
 namespace tav {
 
@@ -17,38 +10,6 @@ enum ParentLink : int { no_parent = 0, live_parent = 1, freed_parent = 2 };
 int parent_link(const GameObject& o) {
   if (!has_parent(o)) return no_parent;
   return parent_of(o) != nullptr ? live_parent : freed_parent;
-}
-
-void hash_object_lists(StateHash& h) {
-  for (const ObjectList* list : {&player_list, &bosses, &enemies, &bullets, &child_bullets, &effects,
-                                 &items, &ground_objects, &popups, &scenery, &bombs})
-    h.add(*list);
-  h.add(field_half_w);
-  h.add(field_half_h);
-  h.add(static_cast<std::int64_t>(random_state()));
-}
-
-void hash_shell_state(StateHash& h) {
-  for (int v : {stage, difficulty, clear_count, stage_over, game_result, companion_x, companion_y,
-                shock_ring_x, shock_ring_y, shock_ring_radius, nearest_bullet_px, hit_count})
-    h.add(v);
-}
-
-void hash_stage_state(StateHash& h) {
-  for (int v : {boss_phase, quiet_frame, counted_enemies, boss_time, boss_time_total,
-                field_clear_timer, bullet_clear_timer, ground_speed, scroll_distance, scroll_fraction,
-                scroll_speed, layer_speed, far_layer_pos, near_layer_pos, ground_pos, far_layer_fraction,
-                near_layer_fraction, ground_fraction, next_entry, glow_phase})
-    h.add(v);
-  h.add(lane_timer);
-  h.add(score_tint);
-}
-
-void hash_boss_state(StateHash& h) {
-  for (int v : {boss_count, flash_level, cutin_pos, bounce_wall_left, bounce_wall_right, boss_signal,
-                boss_signal_y, hull_spread}) h.add(v);
-  h.add(gauge_hp);
-  h.add(gauge_hp_max);
 }
 
 }  // namespace
@@ -81,16 +42,6 @@ void StateHash::add(const ObjectList& list) {
   add(list_length(list));
   for (const GameObject* o = list.first; o != nullptr; o = o->next) add(*o);
   add(list.master);
-}
-
-std::uint64_t hash_game_state() {
-  StateHash h;
-  hash_object_lists(h);
-  hash_shell_state(h);
-  hash_player_state(h);
-  hash_stage_state(h);
-  hash_boss_state(h);
-  return h.value();
 }
 
 }  // namespace tav

@@ -4,12 +4,14 @@
 // is where a replay went astray. Nothing hashed may depend on addresses or on how a game is
 // watched (play mode, input source), only on what is simulated.
 //
-// Adding a module's globals: give the module a `hash_<module>_state(StateHash&)` section in
-// state_hash.cpp (or a function of its own declared here) and list it in hash_game_state().
+// The walk over the whole game is hash_game_state() (shell/game_hash.h), the one place that may
+// see every module. A module's state struct lists its hashed fields once, in a `hashed()` member
+// returning std::tie(...), and the walk adds that.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <tuple>
 #include <type_traits>
 
 #include "objects/object.h"
@@ -35,18 +37,26 @@ class StateHash {
         add(v);  // nested tables
     }
   }
+  // A module's fields as its `hashed()` lists them (std::tie of integers and tables), in order.
+  template <typename... T>
+  void add(const std::tuple<T...>& fields) {
+    std::apply([this](const auto&... field) { (add_field(field), ...); }, fields);
+  }
   void add(const GameObject& object);  // every game field; the parent as none / alive / freed
   void add(const ObjectList& list);    // its length, its records in order, then its master
 
   std::uint64_t value() const { return hash_; }
 
  private:
+  template <typename T>
+  void add_field(const T& field) {
+    if constexpr (std::is_integral_v<T>)
+      add(static_cast<std::int64_t>(field));
+    else
+      add(field);
+  }
+
   std::uint64_t hash_ = 14695981039346656037ull;
 };
-
-std::uint64_t hash_game_state();
-
-// Modules' own sections, defined beside the state they cover.
-void hash_player_state(StateHash& h);  // player/player_hash.cpp
 
 }  // namespace tav

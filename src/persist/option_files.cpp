@@ -26,15 +26,7 @@ constexpr int costume_rows = 5;
 
 bool valid_difficulty(int d) { return d >= 0 && d < 4; }
 
-void set_defaults() {
-  high_score.fill(0);
-  practice_limit.fill(stage_count);
-  costume_owned.fill(0);
-  std::fill_n(costume_owned.begin(), 4, std::uint8_t{1});
-  costume_choice.fill(0);
-  furthest_stage.fill(0);
-  keyboard_only = 0;
-}
+void set_defaults() { progress = {}; }
 
 template <typename Apply>
 void read_into(OptionName name, Apply apply) {

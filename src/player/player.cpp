@@ -14,37 +14,7 @@
 
 namespace tav {
 
-int stage_frame = 0;
-int player_frame = 0;
-int fire_hold = 0;
-int warp_timer = 0;
-int warp_gauge = full_warp_gauge;
-int warp_latch = 0;
-int warp_trigger = 0;
-int warp_from_x = 0, warp_from_y = 0;
-int shield_level = 0;
-int invulnerable_timer = 0;
-int reentry_timer = 0;
-int death_timer = 0;
-int rank_level = max_rank;
-int player_score = 0;
-int extend_progress = 0;
-int extends_left = 3;
-
-std::array<int, 3> fire_cooldown{};
-std::array<int, 3> laser_step{};
-std::array<int, 3> weapon{1, 1, 1};
-
-std::array<int, 2> pod_fire_dir{640, 896};
-std::array<int, 2> pod_orbit_angle{576, 960};
-std::array<std::array<int, 10>, 2> weapon_history = [] {
-  std::array<std::array<int, 10>, 2> h{};
-  for (auto& side : h) side.fill(1);
-  return h;
-}();
-std::array<int, 2> pod_x{}, pod_y{};
-std::array<int, 2> formation_x{}, formation_y{};
-std::array<int, 2> pod_goal_x{}, pod_goal_y{};
+PlayerState player_state;
 
 namespace {
 
@@ -79,35 +49,19 @@ void place_pods_in_formation() {
 
 bool dialogue_running() { return dialogue_flag_a != 0 || dialogue_flag_b != 0; }
 
+// The pods' places are reset too, though reset_player_for_stage places them again before they are read.
 void reset_player_for_run() {
+  player_state = {};
   GameObject& s = ship();
   s.box_w[0] = s.box_h[0] = ship_half_size_px;
-  weapon = {1, 1, 1};
-  pod_fire_dir = {640, 896};
-  pod_orbit_angle = {576, 960};
   s.x = 0;
   s.y = ship_start_y;
   lives = 3;
   pod_base_distance = base_pod_distance_px;
   pod_extension(0) = pod_extension(1) = 0;
   bank = 0;
-  player_score = 0;
-  extend_progress = 0;
-  extends_left = 3;
-  rank_level = max_rank;
-  for (auto& side : weapon_history) side.fill(1);
-  fire_hold = 0;
-  shield_level = invulnerable_timer = reentry_timer = 0;
-  reset_lane_timers();
-  stage_frame = player_frame = 0;
-  death_timer = 0;
-  fire_cooldown = {};
-  laser_step = {};
-  warp_latch = 0;
-  warp_timer = 0;
-  warp_gauge = full_warp_gauge;
-  warp_trigger = warp_from_x = warp_from_y = 0;
   bomb_request = 0;
+  reset_lane_timers();
 }
 
 void reset_player_for_stage() {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <tuple>
 
 #include "objects/object.h"
 
@@ -38,37 +39,57 @@ inline constexpr int score_cap = 99999999;
 inline constexpr int controlled_from_frame = 150;  // the ship is held still before this stage frame
 inline constexpr int warp_allowed_from_frame = 174;
 
-// ---- player globals -------------------------------------------------------------------------------
+// ---- the player's state -----------------------------------------------------------------------
+// Every game starts from these values (reset_player_for_run); reset_player_for_stage restarts the
+// stage's counters, the warp and the pods' places.
 
-extern int stage_frame;         // frames of the stage that were not frozen
-extern int player_frame;        // every frame of the stage
-extern int fire_hold;           // auto-fire: 9..16 held, 7..0 after release; units fire while > 0
-extern int warp_timer;          // frames left of the running warp; the world is frozen while > 0
-extern int warp_gauge;          // 0..400
-extern int warp_latch;          // 1 from a warp's start until the special button is released
-extern int warp_trigger;        // 15 when a warp ends; the drawing turns it into the flash
-extern int warp_from_x, warp_from_y;
-extern int shield_level;        // 0..3; 0 means the next hit kills
-extern int invulnerable_timer;
-extern int reentry_timer;       // respawn fly-in, 250 down
-extern int death_timer;         // 0 alive; 1..50 frames since the ship was destroyed
-extern int rank_level;          // 0..200
-extern int player_score;
-extern int extend_progress;     // score gathered towards the next extra life
-extern int extends_left;        // extra lives still to be won by score
+constexpr std::array<std::array<int, 10>, 2> first_weapon_history = [] {
+  std::array<std::array<int, 10>, 2> h{};
+  for (auto& side : h) side.fill(1);
+  return h;
+}();
 
-// Per unit: 0 ship, 1 left pod, 2 right pod.
-extern std::array<int, 3> fire_cooldown;
-extern std::array<int, 3> laser_step;
-extern std::array<int, 3> weapon;  // ship 1, 17, 18, 19; pods 1..16
+struct PlayerState {
+  int stage_frame = 0;            // frames of the stage that were not frozen
+  int player_frame = 0;           // every frame of the stage
+  int fire_hold = 0;              // auto-fire: 9..16 held, 7..0 after release; units fire while > 0
+  int warp_timer = 0;             // frames left of the running warp; the world is frozen while > 0
+  int warp_gauge = full_warp_gauge;  // 0..400
+  int warp_latch = 0;             // 1 from a warp's start until the special button is released
+  int warp_trigger = 0;           // 15 when a warp ends; the drawing turns it into the flash
+  int warp_from_x = 0, warp_from_y = 0;
+  int shield_level = 0;           // 0..3; 0 means the next hit kills
+  int invulnerable_timer = 0;
+  int reentry_timer = 0;          // respawn fly-in, 250 down
+  int death_timer = 0;            // 0 alive; 1..50 frames since the ship was destroyed
+  int rank_level = max_rank;      // 0..200
+  int player_score = 0;
+  int extend_progress = 0;        // score gathered towards the next extra life
+  int extends_left = 3;           // extra lives still to be won by score
 
-// Per pod: 0 left, 1 right.
-extern std::array<int, 2> pod_fire_dir;
-extern std::array<int, 2> pod_orbit_angle;
-extern std::array<std::array<int, 10>, 2> weapon_history;  // [pod][0 oldest .. 9 current]
-extern std::array<int, 2> pod_x, pod_y;
-extern std::array<int, 2> formation_x, formation_y;
-extern std::array<int, 2> pod_goal_x, pod_goal_y;
+  // Per unit: 0 ship, 1 left pod, 2 right pod.
+  std::array<int, 3> fire_cooldown{};
+  std::array<int, 3> laser_step{};
+  std::array<int, 3> weapon{1, 1, 1};  // ship 1, 17, 18, 19; pods 1..16
+
+  // Per pod: 0 left, 1 right.
+  std::array<int, 2> pod_fire_dir{640, 896};
+  std::array<int, 2> pod_orbit_angle{576, 960};
+  std::array<std::array<int, 10>, 2> weapon_history = first_weapon_history;  // [pod][0 oldest .. 9 current]
+  std::array<int, 2> pod_x{}, pod_y{};
+  std::array<int, 2> formation_x{}, formation_y{};
+  std::array<int, 2> pod_goal_x{}, pod_goal_y{};
+
+  // The fields in the state hash's order.
+  auto hashed() const {
+    return std::tie(stage_frame, player_frame, fire_hold, warp_timer, warp_gauge, warp_latch, warp_trigger,
+                    warp_from_x, warp_from_y, shield_level, invulnerable_timer, reentry_timer, death_timer,
+                    rank_level, player_score, extend_progress, extends_left, fire_cooldown, laser_step, weapon,
+                    pod_fire_dir, pod_orbit_angle, pod_x, pod_y, formation_x, formation_y, pod_goal_x,
+                    pod_goal_y, weapon_history);
+  }
+};
+extern PlayerState player_state;
 
 // ---- operations -------------------------------------------------------------------------------------
 

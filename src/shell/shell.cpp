@@ -236,7 +236,6 @@ void reset_run() {
 
 void reset_stage() {
   nearest_bullet_px = 640;
-  quiet_frame = 1;
   companion_x = companion_offset;
   companion_y = companion_start_y;
   clear_stage_lists();
@@ -245,10 +244,8 @@ void reset_stage() {
   field_half_h = 240;
   reset_stage_clock();
   reset_presentation_for_stage();
-  boss_phase = 10;
+  enemy_field = {};
   reset_boss_state();
-  field_clear_timer = 0;
-  bullet_clear_timer = 0;
   clear_count = 0;
   game_result = 0;
 }
@@ -262,14 +259,9 @@ void start_stage_frames() {
 
 void start_stage_simulation() {
   seed_random(1);
-  boss_time = boss_time_total = 100000;
-  counted_enemies = 0;
-  cutin_pos = 481;
   extend_banner_pos = 483;
   shock_ring_x = shock_ring_y = 10000;
   shock_ring_radius = 0;
-  bounce_wall_left = -491520;
-  bounce_wall_right = 491520;
   reset_player_for_stage();
 }
 

@@ -16,12 +16,7 @@
 
 namespace tav {
 
-int quiet_frame = 1;
-int counted_enemies = 0;
-int boss_time = 100000;
-int boss_time_total = 100000;
-int field_clear_timer = 0;
-int bullet_clear_timer = 0;
+EnemyField enemy_field;
 
 namespace {
 

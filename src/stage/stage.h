@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <tuple>
 
 namespace tav {
 
@@ -14,31 +15,40 @@ struct GameObject;
 
 // ---- the stage clock --------------------------------------------------------------------------
 
-extern int scroll_distance;      // whole pixels scrolled; -1 at stage start; jumps at the mid-point
-extern int scroll_fraction;      // 1/1024-pixel remainder, 0..1023
-extern int scroll_speed;         // sub-pixels per frame; 0 stops the clock
-extern int layer_speed;          // far background layer, sub-pixels per frame
-extern int ground_speed;         // ground layer speed, sub-pixels per frame; explosions ride on it
-extern int far_layer_pos;        // whole pixels, read by the drawing
-extern int near_layer_pos;
-extern int ground_pos;
-extern int far_layer_fraction;
-extern int near_layer_fraction;
-extern int ground_fraction;
-extern int next_entry;           // index of the next unfired script entry of this stage
+// Where the running stage stands; every stage starts from these values (reset_stage_clock).
+struct StageClock {
+  int scroll_distance = -1;    // whole pixels scrolled; -1 at stage start; jumps at the mid-point
+  int scroll_fraction = 0;     // 1/1024-pixel remainder, 0..1023
+  int scroll_speed = 0;        // sub-pixels per frame; 0 stops the clock
+  int layer_speed = 0;         // far background layer, sub-pixels per frame
+  int ground_speed = 0;        // ground layer speed, sub-pixels per frame; explosions ride on it
+  int far_layer_pos = 0;       // whole pixels, read by the drawing
+  int near_layer_pos = 0;
+  int ground_pos = 0;
+  int far_layer_fraction = 0;
+  int near_layer_fraction = 0;
+  int ground_fraction = 0;
+  int next_entry = 0;          // index of the next unfired script entry of this stage
+  int glow_phase = 0;          // the full-shield glow, 0..15
+
+  // The fields in the state hash's order.
+  auto hashed() const {
+    return std::tie(ground_speed, scroll_distance, scroll_fraction, scroll_speed, layer_speed, far_layer_pos,
+                    near_layer_pos, ground_pos, far_layer_fraction, near_layer_fraction, ground_fraction,
+                    next_entry, glow_phase);
+  }
+};
+extern StageClock stage_clock;
 
 // Which parts of the field held a live enemy lately; a conditional script entry fires only into
 // an empty lane. Lanes by x: <= -80 px lane 0, between lane 2, >= 80 px lane 4 (1 and 3 for
 // kinds that split the field differently).
 extern std::array<int, 5> lane_timer;
 
-extern int boss_phase;           // 10 no fight, 1..9 fight, 0 stage boss destroyed
-
-// Score colour on the panel (red, green, blue) and the full-shield glow phase 0..15.
+// Score colour on the panel (red, green, blue); the full-shield glow changes it within a stage.
 extern std::array<std::int16_t, 3> score_tint;
-extern int glow_phase;
 
-void reset_stage_clock();        // scroll distance -1, first entry, layers and speeds 0
+void reset_stage_clock();        // stage_clock back to its start
 void reset_score_tint();         // the score tint back to white
 void reset_lane_timers();        // per run only: lanes remember enemies across a stage change
 void count_lane_timers_down();   // by one, never below 0; update_player runs it before the clock
@@ -60,12 +70,23 @@ int difficulty_value(int column);
 
 // ---- the enemy framework ----------------------------------------------------------------------
 
-extern int quiet_frame;          // 1 unless something threatening moved this frame
-extern int counted_enemies;      // weighted count of the counted kinds alive last frame
-extern int boss_time;            // boss fight time left, frames; 100000 outside a fight
-extern int boss_time_total;      // boss fight time at its start
-extern int field_clear_timer;    // > 0: every enemy but events and item carriers is destroyed
-extern int bullet_clear_timer;   // > 0: enemy bullets and ground objects are cleared
+// The enemy framework's view of the field and the boss fight; every stage starts from these
+// values (reset_stage).
+struct EnemyField {
+  int boss_phase = 10;           // 10 no fight, 1..9 fight, 0 stage boss destroyed
+  int quiet_frame = 1;           // 1 unless something threatening moved this frame
+  int counted_enemies = 0;       // weighted count of the counted kinds alive last frame
+  int boss_time = 100000;        // boss fight time left, frames; 100000 outside a fight
+  int boss_time_total = 100000;  // boss fight time at its start
+  int field_clear_timer = 0;     // > 0: every enemy but events and item carriers is destroyed
+  int bullet_clear_timer = 0;    // > 0: enemy bullets and ground objects are cleared
+
+  auto hashed() const {
+    return std::tie(boss_phase, quiet_frame, counted_enemies, boss_time, boss_time_total, field_clear_timer,
+                    bullet_clear_timer);
+  }
+};
+extern EnemyField enemy_field;
 
 void update_enemies();
 // Shot down (or rammed to death): state 3, the kill score, the multiplier popup, the item drop.

@@ -14,22 +14,9 @@
 
 namespace tav {
 
-int scroll_distance = -1;
-int scroll_fraction = 0;
-int scroll_speed = 0;
-int layer_speed = 0;
-int ground_speed = 0;
-int far_layer_pos = 0;
-int near_layer_pos = 0;
-int ground_pos = 0;
-int far_layer_fraction = 0;
-int near_layer_fraction = 0;
-int ground_fraction = 0;
-int next_entry = 0;
+StageClock stage_clock;
 std::array<int, 5> lane_timer{};
-int boss_phase = 10;
 std::array<std::int16_t, 3> score_tint{255, 255, 255};
-int glow_phase = 0;
 
 namespace {
 
@@ -131,17 +118,8 @@ int difficulty_value(int column) {
   return DifficultyTable[std::clamp(difficulty, 0, 3)][std::clamp(column, 0, 6)];
 }
 
-void reset_stage_clock() {
-  scroll_distance = -1;
-  scroll_fraction = 0;
-  next_entry = 0;
-  far_layer_pos = near_layer_pos = ground_pos = 0;
-  far_layer_fraction = near_layer_fraction = ground_fraction = 0;
-  scroll_speed = 0;
-  layer_speed = 0;
-  ground_speed = 0;
-  glow_phase = 0;  // the panel's full-shield glow starts afresh, so a replay hashes like its game
-}
+// The panel's full-shield glow starts afresh too, so a replay hashes like its game.
+void reset_stage_clock() { stage_clock = {}; }
 
 void reset_score_tint() { score_tint = tint_colours[0]; }
 
