@@ -62,13 +62,7 @@ void reset_input_and_sound() {
   for (int i = 0; i < 4; ++i) replay_buffer[i] = '0';
   replay_pos = replay_header_end;
   last_frame_ms = 0;
-  sound_handle.fill(-1);
-  sound_cooldown.fill(0);
-  sound_cooldown_len.fill(0);
-  music_slot.fill(-1);
-  music_mode.fill(0);
-  music_playing = -1;
-  music_set = -1;
+  sound_state = {};
 }
 
 void reset_front_end() {

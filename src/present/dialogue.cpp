@@ -19,15 +19,7 @@ namespace tav {
 
 std::uint8_t dialogue_flag_a = 0;
 std::uint8_t dialogue_flag_b = 0;
-int dialogue_line = 0;
-int dialogue_line_count = 0;
-std::array<int, 16> dialogue_speaker{};
-int dialogue_pose = 0;
-int dialogue_wait = 0;
-int dialogue_slide = 0;
-int dialogue_focus = 0;
-int stage_portrait_shift = 0;
-int player_portrait_shift = 0;
+DialogueState dialogue_state;
 
 namespace {
 
@@ -124,15 +116,7 @@ void reset_dialogue_flags() {
 
 void reset_dialogue_state() {
   reset_dialogue_flags();
-  dialogue_line = 0;
-  dialogue_line_count = 0;
-  dialogue_speaker = {};
-  dialogue_pose = 0;
-  dialogue_wait = 0;
-  dialogue_slide = 0;
-  dialogue_focus = 0;
-  stage_portrait_shift = 0;
-  player_portrait_shift = 0;
+  dialogue_state = {};
 }
 
 void update_dialogue() {

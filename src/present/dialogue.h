@@ -9,17 +9,21 @@
 
 namespace tav {
 
-extern int dialogue_line;        // the line shown
-extern int dialogue_line_count;  // the dialogue ends when dialogue_line reaches it; 0 = not set up
-// Per line: 0 the heroine speaks (left), 1 the commander (right), 9..13 a picture line (right side,
-// with the extra picture of that number).
-extern std::array<int, 16> dialogue_speaker;
-extern int dialogue_pose;          // which heroine portrait and face: 0..8
-extern int dialogue_wait;          // frames since the line began
-extern int dialogue_slide;         // both portraits' entry offset: 400 idle, down 40 a drawn frame
-extern int dialogue_focus;         // -20..20: toward 20 while the left side speaks, -20 the right
-extern int stage_portrait_shift;   // 0..600: the commander's portrait leaving to the right
-extern int player_portrait_shift;  // -60..0: the heroine's portrait making room for a picture
+// The dialogue's progress and the portraits' places; reset_dialogue_state starts them afresh.
+struct DialogueState {
+  int dialogue_line = 0;        // the line shown
+  int dialogue_line_count = 0;  // the dialogue ends when dialogue_line reaches it; 0 = not set up
+  // Per line: 0 the heroine speaks (left), 1 the commander (right), 9..13 a picture line (right
+  // side, with the extra picture of that number).
+  std::array<int, 16> dialogue_speaker{};
+  int dialogue_pose = 0;          // which heroine portrait and face: 0..8
+  int dialogue_wait = 0;          // frames since the line began
+  int dialogue_slide = 0;         // both portraits' entry offset: 400 idle, down 40 a drawn frame
+  int dialogue_focus = 0;         // -20..20: toward 20 while the left side speaks, -20 the right
+  int stage_portrait_shift = 0;   // 0..600: the commander's portrait leaving to the right
+  int player_portrait_shift = 0;  // -60..0: the heroine's portrait making room for a picture
+};
+extern DialogueState dialogue_state;
 
 bool dialogue_running_now();
 void reset_dialogue_state();  // everything to 0, at the start of a run

@@ -7,17 +7,7 @@
 
 namespace tav {
 
-std::array<int, sound_count> sound_handle = [] {
-  std::array<int, sound_count> h{};
-  h.fill(-1);
-  return h;
-}();
-std::array<int, sound_count> sound_cooldown{};
-std::array<int, sound_count> sound_cooldown_len{};
-std::array<int, 5> music_slot{-1, -1, -1, -1, -1};
-std::array<int, 5> music_mode{};
-int music_playing = -1;
-int music_set = -1;
+SoundState sound_state;
 int music_volume = full_volume_setting;
 int effect_volume = full_volume_setting;
 

@@ -7,15 +7,26 @@
 namespace tav {
 
 constexpr int sound_count = 38;
-extern std::array<int, sound_count> sound_handle;
-extern std::array<int, sound_count> sound_cooldown;
-extern std::array<int, sound_count> sound_cooldown_len;
 
 enum MusicMode : int { music_once = 0, music_loop = 1, music_intro = 2, music_intro_done = 3 };
-extern std::array<int, 5> music_slot;
-extern std::array<int, 5> music_mode;
-extern int music_playing;  // slot index, or -1
-extern int music_set;      // number of the loaded set, or -1
+
+constexpr std::array<int, sound_count> no_sound_handles = [] {
+  std::array<int, sound_count> h{};
+  h.fill(-1);
+  return h;
+}();
+
+// What is loaded and playing; a process starts with nothing loaded.
+struct SoundState {
+  std::array<int, sound_count> sound_handle = no_sound_handles;
+  std::array<int, sound_count> sound_cooldown{};
+  std::array<int, sound_count> sound_cooldown_len{};
+  std::array<int, 5> music_slot{-1, -1, -1, -1, -1};
+  std::array<int, 5> music_mode{};
+  int music_playing = -1;  // slot index, or -1
+  int music_set = -1;      // number of the loaded set, or -1
+};
+extern SoundState sound_state;
 
 struct SoundEffect {
   const char* file;  // nullptr: the index holds no sound
