@@ -53,7 +53,7 @@ class BossTimeOut : public ::testing::TestWithParam<TimeOutRow> {
   void SetUp() override {
     const TimeOutRow& row = GetParam();
     start_stage_at_rest(row.stage, row.difficulty);
-    hit_count = 0;
+    run_state.hit_count = 0;
     bring_the_boss();
   }
 
@@ -63,10 +63,10 @@ class BossTimeOut : public ::testing::TestWithParam<TimeOutRow> {
     while (script_entry(stage, index).code != 0 && script_entry(stage, index).code != 1) ++index;
     const StageScriptEntry& entry = script_entry(stage, index);
     ASSERT_EQ(entry.code, 1) << "the stage's script brings no boss";
-    scroll_distance = entry.row * row_px - first_row_offset_px;
-    next_entry = index;
+    stage_clock.scroll_distance = entry.row * row_px - first_row_offset_px;
+    stage_clock.next_entry = index;
     fire_due_entries(stage_script(stage));
-    next_entry = -1;
+    stage_clock.next_entry = -1;
     ASSERT_TRUE(boss_alive(1));
   }
 
@@ -79,20 +79,20 @@ class BossTimeOut : public ::testing::TestWithParam<TimeOutRow> {
   // Stage frames, the ship untouchable and holding its fire, until the stage ends.
   static Seen run_out_the_clock(long limit) {
     Seen seen;
-    for (long frame = 1; frame <= limit && stage_over == 0; ++frame) {
-      invulnerable_timer = std::max(invulnerable_timer, 2);
+    for (long frame = 1; frame <= limit && run_state.stage_over == 0; ++frame) {
+      player_state.invulnerable_timer = std::max(player_state.invulnerable_timer, 2);
       headless::set_keyboard(0);
       run_stage_frame();
       if (seen.clock_out >= 0 && frame == seen.clock_out + 1) seen.retreating_after_clock_out = every_boss_retreating();
-      if (seen.clock_out < 0 && boss_time == 0) {
+      if (seen.clock_out < 0 && enemy_field.boss_time == 0) {
         seen.clock_out = frame;
-        seen.clock_total = boss_time_total;
+        seen.clock_total = enemy_field.boss_time_total;
       }
-      if (seen.stage_won < 0 && boss_phase == 0) seen.stage_won = frame;
-      if (seen.clear_started < 0 && clear_count > 0) seen.clear_started = frame;
-      if (seen.ring < 0 && shock_ring_x < 10000) seen.ring = frame;
+      if (seen.stage_won < 0 && enemy_field.boss_phase == 0) seen.stage_won = frame;
+      if (seen.clear_started < 0 && run_state.clear_count > 0) seen.clear_started = frame;
+      if (seen.ring < 0 && run_state.shock_ring_x < 10000) seen.ring = frame;
       if (seen.late_boss < 0 && boss_alive(21)) seen.late_boss = frame;
-      seen.cutin_shown = seen.cutin_shown || (cutin_pos >= -300 && cutin_pos <= 480);
+      seen.cutin_shown = seen.cutin_shown || (boss_state.cutin_pos >= -300 && boss_state.cutin_pos <= 480);
     }
     return seen;
   }
@@ -104,14 +104,14 @@ TEST_P(BossTimeOut, OnlyTheClockEndsTheFight) {
   EXPECT_EQ(seen.clock_total, row.clock) << "the fight's clock";
   EXPECT_GE(seen.clock_out, row.clock) << "the clock ran from the boss's arrival";
   EXPECT_FALSE(seen.cutin_shown) << "no victory cut-in";
-  EXPECT_EQ(player_score, 0) << "a boss that outlasts its time pays nothing";
-  EXPECT_EQ(boss_time, 0);
-  EXPECT_EQ(stage_over, 1) << "the stage ended";
+  EXPECT_EQ(player_state.player_score, 0) << "a boss that outlasts its time pays nothing";
+  EXPECT_EQ(enemy_field.boss_time, 0);
+  EXPECT_EQ(run_state.stage_over, 1) << "the stage ended";
   if (row.shock_ring) {
     EXPECT_GT(seen.ring, seen.clock_out) << "the last boss sends its shock ring";
     EXPECT_EQ(seen.late_boss, -1) << "a timed-out giant releases no demon";
-    EXPECT_GE(hit_count, 5000) << "it forfeits the demon";
-    EXPECT_EQ(game_result, 1) << "the ring takes every life, shield or not";
+    EXPECT_GE(run_state.hit_count, 5000) << "it forfeits the demon";
+    EXPECT_EQ(run_state.game_result, 1) << "the ring takes every life, shield or not";
     EXPECT_EQ(stage, 0);
   } else {
     EXPECT_TRUE(seen.retreating_after_clock_out) << "every part retreats once the time is up";
@@ -119,7 +119,7 @@ TEST_P(BossTimeOut, OnlyTheClockEndsTheFight) {
     EXPECT_EQ(seen.ring, -1);
     EXPECT_GE(seen.clear_started, seen.stage_won) << "the TIME OVER tally runs";
     EXPECT_EQ(stage, row.stage + 1) << "and the stage moves on";
-    EXPECT_GT(furthest_stage[row.difficulty], row.stage) << "the next stage counts as reached";
+    EXPECT_GT(progress.furthest_stage[row.difficulty], row.stage) << "the next stage counts as reached";
   }
 }
 

@@ -52,9 +52,9 @@ TEST(BossScoreMultiplier, FollowsTheFightClock) {
   for (const Case& c : cases) {
     headless::reset();
     stage = 2;  // no boss behaviours yet: only the shared rules run
-    boss_phase = 9;
-    boss_time = c.time;
-    boss_time_total = c.total;
+    enemy_field.boss_phase = 9;
+    enemy_field.boss_time = c.time;
+    enemy_field.boss_time_total = c.total;
     GameObject* o = spawn_scored(256, bosses, 3, 0, 0);
     o->state = 2;
     o->layer = c.layer;
@@ -67,8 +67,8 @@ TEST(BossScoreMultiplier, FollowsTheFightClock) {
 TEST(BossScoreMultiplier, DecaysOutsideATimedFightByHitPoints) {
   headless::reset();
   stage = 2;
-  boss_phase = 10;
-  boss_time = boss_time_total = 100000;
+  enemy_field.boss_phase = 10;
+  enemy_field.boss_time = enemy_field.boss_time_total = 100000;
   GameObject* o = spawn_scored(256, bosses, 3, 0, 0);
   o->state = 2;
   o->layer = 100;
@@ -85,33 +85,33 @@ TEST_F(BossTest, WarshipSpawnsItsPartsAndFeedsTheGaugeFromItsCore) {
   GameObject* c = spawn_controller(1);
   EXPECT_EQ(list_length(bosses), 8);
   for (int slot = 0; slot <= 6; ++slot) EXPECT_EQ(c->marks[slot], 1) << slot;
-  EXPECT_EQ(boss_count, 1);
-  EXPECT_EQ(boss_phase, 9);
-  EXPECT_EQ(boss_time, 3000);
-  EXPECT_EQ(gauge_hp_max[0], 0) << "the core's first frame clears the gauge";
+  EXPECT_EQ(boss_state.boss_count, 1);
+  EXPECT_EQ(enemy_field.boss_phase, 9);
+  EXPECT_EQ(enemy_field.boss_time, 3000);
+  EXPECT_EQ(boss_state.gauge_hp_max[0], 0) << "the core's first frame clears the gauge";
   update_bosses();
-  EXPECT_EQ(gauge_hp_max[0], 40000);
+  EXPECT_EQ(boss_state.gauge_hp_max[0], 40000);
   GameObject* core = part_in_slot(c, 0);
   ASSERT_NE(core, nullptr);
   core->hp -= 1000;  // other parts' damage must not move the gauge
   part_in_slot(c, 1)->hp -= 5000;
   update_bosses();
-  EXPECT_EQ(gauge_hp[0], 39000);
-  EXPECT_EQ(gauge_hp[1], 0);
+  EXPECT_EQ(boss_state.gauge_hp[0], 39000);
+  EXPECT_EQ(boss_state.gauge_hp[1], 0);
 }
 
 TEST_F(BossTest, APartShotDownBreaksAwayWithScoreAndNoItem) {
   GameObject* c = spawn_controller(1);
   GameObject* pod = part_in_slot(c, 3);
   ASSERT_NE(pod, nullptr);
-  boss_time = boss_time_total - 1;  // the fight's first frame
+  enemy_field.boss_time = enemy_field.boss_time_total - 1;  // the fight's first frame
   update_bosses();
   EXPECT_EQ(pod->score_mult, 31);
   pod->score_mult = 32;
-  int score_before = player_score;
+  int score_before = player_state.player_score;
   pod->hp = -1;
   destroy_boss_part(*pod);
-  EXPECT_EQ(player_score - score_before, 4 * 32 * 5000 / 24);
+  EXPECT_EQ(player_state.player_score - score_before, 4 * 32 * 5000 / 24);
   EXPECT_EQ(list_length(popups), 3);  // the sign and two digits
   run_frames(3);
   EXPECT_EQ(c->marks[3], 0);
@@ -125,33 +125,33 @@ TEST_F(BossTest, CoreShotDownEndsTheFightAndTheStage) {
   GameObject* arm = part_in_slot(c, 1);
   core->hp = -1;
   destroy_boss_part(*core);
-  int score_after_core = player_score;
+  int score_after_core = player_state.player_score;
   update_bosses();  // the core's death clears its mark
   update_bosses();
   EXPECT_EQ(c->state, 3);
   EXPECT_EQ(arm->state, 3) << "parts follow the controller into death";
-  EXPECT_LT(cutin_pos, 481) << "the victory cut-in moves";
+  EXPECT_LT(boss_state.cutin_pos, 481) << "the victory cut-in moves";
   bool finished = false;
   for (int i = 0; i < 260 && !finished; ++i) {
     update_bosses();
     finished = bosses.first == nullptr;
   }
   EXPECT_TRUE(finished);
-  EXPECT_EQ(boss_phase, 0);
-  EXPECT_EQ(boss_count, 0);
-  EXPECT_EQ(player_score, score_after_core) << "parts dying with their boss award nothing";
+  EXPECT_EQ(enemy_field.boss_phase, 0);
+  EXPECT_EQ(boss_state.boss_count, 0);
+  EXPECT_EQ(player_state.player_score, score_after_core) << "parts dying with their boss award nothing";
 }
 
 TEST_F(BossTest, TimeRunningOutRetreatsWithoutTheCutIn) {
   GameObject* c = spawn_controller(1);
-  boss_time = 0;
+  enemy_field.boss_time = 0;
   update_bosses();
   for (GameObject* o = bosses.first; o; o = o->next) EXPECT_GE(o->state, 3) << "kind " << o->kind;
   for (int i = 0; i < 150; ++i) update_bosses();
-  EXPECT_EQ(cutin_pos, 481);
-  EXPECT_EQ(player_score, 0);
+  EXPECT_EQ(boss_state.cutin_pos, 481);
+  EXPECT_EQ(player_state.player_score, 0);
   run_frames(300);
-  EXPECT_EQ(boss_phase, 0);
+  EXPECT_EQ(enemy_field.boss_phase, 0);
   (void)c;
 }
 
@@ -164,21 +164,21 @@ TEST_F(BossTest, MidBossDeathJumpsToTheSecondHalf) {
   destroy_boss_part(*core);
   run_frames(200);
   EXPECT_EQ(bosses.first, nullptr);
-  EXPECT_EQ(boss_phase, 10);
-  EXPECT_EQ(scroll_distance, 120000);
-  EXPECT_EQ(boss_time, 100000);
-  EXPECT_EQ(boss_time_total, 100000);
-  EXPECT_EQ(bounce_wall_left, -491520) << "a dead laser pod puts its wall back";
-  EXPECT_EQ(bounce_wall_right, 491520);
+  EXPECT_EQ(enemy_field.boss_phase, 10);
+  EXPECT_EQ(stage_clock.scroll_distance, 120000);
+  EXPECT_EQ(enemy_field.boss_time, 100000);
+  EXPECT_EQ(enemy_field.boss_time_total, 100000);
+  EXPECT_EQ(boss_state.bounce_wall_left, -491520) << "a dead laser pod puts its wall back";
+  EXPECT_EQ(boss_state.bounce_wall_right, 491520);
 }
 
 TEST_F(BossTest, NoBossOnceTheStageBossIsDestroyed) {
-  boss_phase = 0;
+  enemy_field.boss_phase = 0;
   EXPECT_EQ(spawn_scored(256, bosses, 1, 0, -490 * px), nullptr);
-  boss_phase = 10;
+  enemy_field.boss_phase = 10;
   GameObject* c = spawn_controller(21);
   ASSERT_NE(c, nullptr);
-  boss_phase = 0;
+  enemy_field.boss_phase = 0;
   update_bosses();
   for (GameObject* o = bosses.first; o; o = o->next) EXPECT_GE(o->state, 3) << "kind " << o->kind;
 }

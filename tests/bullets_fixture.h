@@ -22,20 +22,20 @@ class BulletsTest : public ::testing::Test {
   void SetUp() override {
     stage = 1;
     difficulty = 1;
-    rank_level = 0;
-    boss_phase = 10;
-    boss_time = 100000;
-    bullet_clear_timer = 0;
-    scroll_speed = 0;
-    death_timer = 0;
-    invulnerable_timer = 0;
-    shield_level = 0;
+    player_state.rank_level = 0;
+    enemy_field.boss_phase = 10;
+    enemy_field.boss_time = 100000;
+    enemy_field.bullet_clear_timer = 0;
+    stage_clock.scroll_speed = 0;
+    player_state.death_timer = 0;
+    player_state.invulnerable_timer = 0;
+    player_state.shield_level = 0;
     lives = 3;
-    stage_frame = 0;
+    player_state.stage_frame = 0;
     field_half_w = field_half_h = 240;
-    bounce_wall_left = -491520;
-    bounce_wall_right = 491520;
-    nearest_bullet_px = 640;
+    boss_state.bounce_wall_left = -491520;
+    boss_state.bounce_wall_right = 491520;
+    run_state.nearest_bullet_px = 640;
     shots = ShotTable{};
     park_ship(0, 200);
   }
@@ -93,7 +93,7 @@ class BulletsTest : public ::testing::Test {
   // One frame of both bullet walks, in the stage loop's order.
   static void run_frames(int n) {
     for (int i = 0; i < n; ++i) {
-      stage_frame += 1;
+      player_state.stage_frame += 1;
       update_bullets(0);
       update_bullets(1);
     }

@@ -49,17 +49,17 @@ TEST_F(BulletsTest, EachCancellerMakesABulletVanish) {
       {"a drill whose slot is free", [] { put_drill(20); shots[20].state = 0; }, false},
       {"the bomb blast", [] { put_bomb_blast(100, 50); }, true},
       {"the bomb blast out of reach", [] { put_bomb_blast(100, 200); }, false},
-      {"the ship", [] { park_ship(3, 3); shield_level = 2; }, true},
-      {"the ship while invulnerable", [] { park_ship(3, 3); invulnerable_timer = 5; }, false},
-      {"the ship while dying", [] { park_ship(3, 3); death_timer = 4; }, false},
+      {"the ship", [] { park_ship(3, 3); player_state.shield_level = 2; }, true},
+      {"the ship while invulnerable", [] { park_ship(3, 3); player_state.invulnerable_timer = 5; }, false},
+      {"the ship while dying", [] { park_ship(3, 3); player_state.death_timer = 4; }, false},
       {"solid ground", [] { place_wall(10, 0, 12); }, true},
       {"ground the ship flies over", [] { place_wall(10, 0, 12, 98); }, false},
       {"solid ground that has not stood a frame", [] { place_wall(10, 0, 12).state_time = 0; }, false},
       {"its owner destroyed", [] { bullets.first->parent = &place_part(0, -50); bosses.first->state = 3; }, true},
       {"its owner alive", [] { bullets.first->parent = &place_part(0, -50); }, false},
-      {"the stage boss destroyed", [] { boss_phase = 0; }, true},
-      {"the boss time run out", [] { boss_time = 0; }, true},
-      {"the clearing countdown", [] { bullet_clear_timer = 1; }, true},
+      {"the stage boss destroyed", [] { enemy_field.boss_phase = 0; }, true},
+      {"the boss time run out", [] { enemy_field.boss_time = 0; }, true},
+      {"the clearing countdown", [] { enemy_field.bullet_clear_timer = 1; }, true},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -192,30 +192,30 @@ TEST_F(BulletsTest, NearestBulletDistanceIsTakenInWholePixels) {
     b.x = c.dx;
     b.y = c.dy;
     if (c.extra == 1) place(bullets, 2, 200, 0, 0, 0);
-    if (c.extra == 2) invulnerable_timer = 10;
-    if (c.extra == 3) death_timer = 10;
+    if (c.extra == 2) player_state.invulnerable_timer = 10;
+    if (c.extra == 3) player_state.death_timer = 10;
     update_bullets(0);
-    EXPECT_EQ(nearest_bullet_px, c.expected) << c.name;
+    EXPECT_EQ(run_state.nearest_bullet_px, c.expected) << c.name;
     TearDown();
   }
 }
 
 TEST_F(BulletsTest, ABulletOnAShieldedShipTakesTheShieldAndVanishes) {
   park_ship(0, 0);
-  shield_level = 2;
-  const int hits_before = hit_count;
+  player_state.shield_level = 2;
+  const int hits_before = run_state.hit_count;
   GameObject& first = still_bullet();
   update_bullets(0);
-  EXPECT_EQ(shield_level, 1);
-  EXPECT_EQ(invulnerable_timer, 100);
-  EXPECT_EQ(hit_count, hits_before + 1);
+  EXPECT_EQ(player_state.shield_level, 1);
+  EXPECT_EQ(player_state.invulnerable_timer, 100);
+  EXPECT_EQ(run_state.hit_count, hits_before + 1);
   EXPECT_TRUE(vanishing(first));
   EXPECT_EQ(first.flash & 1, 0) << "vanishes with a burst";
 
   GameObject& second = still_bullet();
   update_bullets(0);
   EXPECT_FALSE(vanishing(second)) << "flies through while the ship is invulnerable";
-  EXPECT_EQ(shield_level, 1);
+  EXPECT_EQ(player_state.shield_level, 1);
 }
 
 TEST_F(BulletsTest, ABulletOnAnUnshieldedShipCostsALife) {
@@ -223,15 +223,15 @@ TEST_F(BulletsTest, ABulletOnAnUnshieldedShipCostsALife) {
   still_bullet();
   update_bullets(0);
   EXPECT_EQ(lives, 2);
-  EXPECT_NE(death_timer, 0);
+  EXPECT_NE(player_state.death_timer, 0);
 }
 
 TEST_F(BulletsTest, ClearingCancelsEveryBulletAlsoThoseMadeLater) {
   struct Case { const char* name; std::function<void()> start, stop; };
   const Case cases[] = {
-      {"clearing countdown", [] { bullet_clear_timer = 3; }, [] { bullet_clear_timer = 0; }},
-      {"stage boss destroyed", [] { boss_phase = 0; }, [] { boss_phase = 10; }},
-      {"boss time out", [] { boss_time = 0; }, [] { boss_time = 100000; }},
+      {"clearing countdown", [] { enemy_field.bullet_clear_timer = 3; }, [] { enemy_field.bullet_clear_timer = 0; }},
+      {"stage boss destroyed", [] { enemy_field.boss_phase = 0; }, [] { enemy_field.boss_phase = 10; }},
+      {"boss time out", [] { enemy_field.boss_time = 0; }, [] { enemy_field.boss_time = 100000; }},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -287,12 +287,12 @@ TEST_F(BulletsTest, TheStartMarkCountsDownToZero) {
 }
 
 TEST_F(BulletsTest, AnyBulletMakesTheFrameUnquiet) {
-  quiet_frame = 1;
+  enemy_field.quiet_frame = 1;
   update_bullets(0);
-  EXPECT_EQ(quiet_frame, 1) << "empty lists";
+  EXPECT_EQ(enemy_field.quiet_frame, 1) << "empty lists";
   place(child_bullets, 10, 0, 0, 0, 0);
   update_bullets(1);
-  EXPECT_EQ(quiet_frame, 0);
+  EXPECT_EQ(enemy_field.quiet_frame, 0);
 }
 
 }  // namespace

@@ -101,8 +101,8 @@ TEST_F(BulletsTest, BouncerBouncesOnlyOffAPublishedWall) {
   };
   for (const Case& c : cases) {
     SetUp();
-    bounce_wall_left = c.wall_left;
-    bounce_wall_right = c.wall_right;
+    boss_state.bounce_wall_left = c.wall_left;
+    boss_state.bounce_wall_right = c.wall_right;
     GameObject& b = place(bullets, 14, c.x_px, 0, c.heading, 300);
     b.x = c.x_px * px;
     run_frames(1);
@@ -137,7 +137,7 @@ TEST_F(BulletsTest, GrenadeBurstsIntoThreeShardsPerDirectionOnAWall) {
 }
 
 TEST_F(BulletsTest, WallBarGrowsInAndRidesTheGround) {
-  scroll_speed = 1024;
+  stage_clock.scroll_speed = 1024;
   GameObject& bar = place(bullets, 23, 0, -100, 256, 200);
   const int y0 = bar.y;
   run_frames(1);

@@ -136,7 +136,7 @@ TEST_F(BulletsTest, BigRingEmitterShedsSixtyFourAtOnce) {
 
 TEST_F(BulletsTest, TwinSpiralFiresPairsMirroredByTheBossSignal) {
   stage = 6;
-  boss_signal = 40;
+  boss_state.boss_signal = 40;
   place(bullets, 36, 0, -100, 256, 0);
   run_frames(R(10));
   ASSERT_EQ(count_kind(bullets, 37), 2);

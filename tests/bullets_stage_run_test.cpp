@@ -28,21 +28,21 @@ TEST(BulletsStageRun, EnemyBulletsFlyHitTheShipAndVanishAtClearingEvents) {
   reset_run();
   reset_stage();
   start_stage_frames();
-  const int hits_before = hit_count;
+  const int hits_before = run_state.hit_count;
   int most_bullets = 0, nearest_px = 640, clearing_frames = 0, frames = 0;
-  for (; frames < 4000 && stage_over == 0; ++frames) {
+  for (; frames < 4000 && run_state.stage_over == 0; ++frames) {
     if (lives < 2) lives = 3;  // keep the unpiloted ship in play
     run_stage_frame();
     most_bullets = std::max(most_bullets, list_length(bullets) + list_length(child_bullets));
-    nearest_px = std::min(nearest_px, nearest_bullet_px);
-    if (bullet_clear_timer > 0) {
+    nearest_px = std::min(nearest_px, run_state.nearest_bullet_px);
+    if (enemy_field.bullet_clear_timer > 0) {
       clearing_frames += 1;
       EXPECT_TRUE(every_bullet_vanishing()) << "frame " << frames;
     }
   }
   EXPECT_GT(most_bullets, 5);
   EXPECT_LT(nearest_px, 20) << "bullets reach the ship";
-  EXPECT_GT(hit_count, hits_before);
+  EXPECT_GT(run_state.hit_count, hits_before);
   EXPECT_GT(clearing_frames, 0);
 }
 

@@ -7,7 +7,7 @@
 #include "objects/effects.h"
 #include "objects/fixed_math.h"
 #include "objects/object.h"
-#include "objects/state_hash.h"
+#include "shell/game_hash.h"
 #include "persist/replay_files.h"
 #include "platform/headless/headless.h"
 #include "player/player.h"
@@ -32,18 +32,18 @@ TEST(CleanWorld, WhateverATestLeavesIsUndone) {
   play_mode = Replay;
   window_closed = 1;
   escape_request = 1;
-  high_score[2] = 5000;
-  costume_owned.fill(1);
+  progress.high_score[2] = 5000;
+  progress.costume_owned.fill(1);
   for (ObjectList* l : {&bosses, &enemies, &bullets, &effects, &popups}) append_object(*l)->state = 2;
   spawn_burst(effects, 0, 0, 20, 0, 3, 1, 8);
   shots[5].state = 2;
   random();
-  boss_phase = 0;
-  flash_level = 196;
-  scroll_distance = 4000;
+  enemy_field.boss_phase = 0;
+  boss_state.flash_level = 196;
+  stage_clock.scroll_distance = 4000;
   lane_timer[2] = 30;
-  player_score = 1234;
-  sound_cooldown[31] = 2;
+  player_state.player_score = 1234;
+  sound_state.sound_cooldown[31] = 2;
   replay_buffer[40] = 7;
   replay_pos = 900;
   font_glyphs['A'] = headless::make_image(24, 24);
@@ -59,9 +59,9 @@ TEST(CleanWorld, WhateverATestLeavesIsUndone) {
   EXPECT_EQ(play_mode, Normal);
   EXPECT_EQ(window_closed, 0);
   EXPECT_EQ(escape_request, 0);
-  EXPECT_EQ(high_score[2], 0);
-  EXPECT_EQ(costume_owned[4], 0);
-  EXPECT_EQ(sound_cooldown[31], 0);
+  EXPECT_EQ(progress.high_score[2], 0);
+  EXPECT_EQ(progress.costume_owned[4], 0);
+  EXPECT_EQ(sound_state.sound_cooldown[31], 0);
   EXPECT_EQ(replay_buffer[40], 0);
   EXPECT_EQ(replay_pos, replay_header_end);
   EXPECT_EQ(font_glyphs['A'], -1);

@@ -132,7 +132,7 @@ TEST_F(ComfortGame, SpaceDuringThePauseLeavesTheStageAsInPlay) {
   script_keys({{400, key_p, true}, {402, key_p, false}, {420, key_space, true}});
   record();
   EXPECT_EQ(stage, 0);
-  EXPECT_EQ(stage_over, 1);
+  EXPECT_EQ(run_state.stage_over, 1);
   EXPECT_LT(sim_frames, 420);
   EXPECT_FALSE(headless::sound_paused());
 }
@@ -250,8 +250,8 @@ TEST_F(SettingsFiles, VolumeChangesReachLoadedSoundsAtOnce) {
     music_volume = c.music;
     effect_volume = c.effects;
     apply_volumes();
-    EXPECT_EQ(headless::sound_volume(music_slot[0]), c.music_level) << c.music;
-    EXPECT_EQ(headless::sound_volume(sound_handle[1]), c.hit_level) << c.effects;
+    EXPECT_EQ(headless::sound_volume(sound_state.music_slot[0]), c.music_level) << c.music;
+    EXPECT_EQ(headless::sound_volume(sound_state.sound_handle[1]), c.hit_level) << c.effects;
   }
 }
 
@@ -300,7 +300,7 @@ TEST_F(SettingsFiles, DeletedOptionFolderIsMadeAgainWithItsLink) {
   ensure_option_folder();
   EXPECT_TRUE(std::filesystem::is_directory("Option"));
   EXPECT_TRUE(std::filesystem::is_directory("option"));  // the old link works again
-  high_score[1] = 1234;
+  progress.high_score[1] = 1234;
   write_high_score(1);
   EXPECT_EQ(read_text("option/score_normal.dat"), "1234\n");
 

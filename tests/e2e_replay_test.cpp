@@ -33,7 +33,7 @@ class GameRunTest : public ::testing::Test {
 TEST_F(GameRunTest, SavedReplayFilePlaysBackToTheSameScore) {
   std::filesystem::create_directories("replay/normal");
   GameSummary recorded = testing::fly({.last_stage = 1, .difficulty = 1, .seed = 3});
-  player_score = recorded.score;
+  player_state.player_score = recorded.score;
   difficulty = 1;
   ASSERT_TRUE(save_replay());
   replay_buffer.fill(0);

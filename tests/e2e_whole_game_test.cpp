@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "objects/state_hash.h"
+#include "shell/game_hash.h"
 #include "platform/headless/headless.h"
 #include "player/player.h"
 #include "replay/autopilot.h"
@@ -28,7 +28,7 @@ struct Flight {
 void fly(long) {
   flight.hashes.push_back(hash_game_state());
   flight.stage_at.push_back(stage);
-  invulnerable_timer = std::max(invulnerable_timer, 2);  // the test's shield, recorded and played alike
+  player_state.invulnerable_timer = std::max(player_state.invulnerable_timer, 2);  // the test's shield, recorded and played alike
   if (flight.steer) headless::set_keyboard(companion::autopilot_input());
 }
 
@@ -47,7 +47,7 @@ TEST(WholeGame, EasyGameFliesFromStageOneToTheEndAndPlaysBack) {
   for (int s = 2; s <= 6; ++s)
     EXPECT_NE(std::find(stages.begin(), stages.end(), s), stages.end()) << "stage " << s << " was flown";
   EXPECT_EQ(recorded.result, 2) << "clearing stage 6 completes the game";
-  EXPECT_EQ(furthest_stage[0], 7);
+  EXPECT_EQ(progress.furthest_stage[0], 7);
 
   flight = Flight{};
   GameSummary played = play_game(Replay, 0, 6, fly);

@@ -124,17 +124,17 @@ TEST_F(GroundTest, RammingHurtsOnlyRammableGround) {
   for (int kind : {2, 3}) {
     clear_list(ground_objects);
     reset_run();
-    hit_count = 0;
-    shield_level = 3;
+    run_state.hit_count = 0;
+    player_state.shield_level = 3;
     GameObject* g = place(2, kind, 0, 120);
-    scroll_speed = 0;
+    stage_clock.scroll_speed = 0;
     player_list.master.x = 0;
     player_list.master.y = 120 * px;
     run_frames(2);
-    EXPECT_EQ(shield_level, 1) << "kind " << kind << " hit the ship";
-    EXPECT_EQ(hit_count, 1) << "kind " << kind;
+    EXPECT_EQ(player_state.shield_level, 1) << "kind " << kind << " hit the ship";
+    EXPECT_EQ(run_state.hit_count, 1) << "kind " << kind;
     EXPECT_EQ(g->hp, kind == 3 ? 600 - 80 : 130) << "kind " << kind;
-    EXPECT_EQ(player_score, 0);
+    EXPECT_EQ(player_state.player_score, 0);
   }
 }
 
@@ -146,7 +146,7 @@ TEST_F(GroundTest, GunEmplacementLeavesAWreck) {
   run_frames(2);
   ASSERT_EQ(spots().size(), 1u);
   EXPECT_EQ(ground_objects.first->kind, 5);
-  EXPECT_EQ(player_score, 0);
+  EXPECT_EQ(player_state.player_score, 0);
 }
 
 TEST_F(GroundTest, TimeBombOnEasyIsFourCrates) {
@@ -176,7 +176,7 @@ TEST_F(GroundTest, TimeBombShotEarlyStillReleasesItsRing) {
 TEST_F(GroundTest, RegrowingCrateComesBackThroughItsHatch) {
   park_ship_far_away();
   difficulty = 1;
-  scroll_speed = 0;
+  stage_clock.scroll_speed = 0;
   GameObject* g = place(5, 6);
   run_frames(1);
   destroy_ground(*g);
@@ -197,11 +197,11 @@ TEST_F(GroundTest, ArmouredBlockTurnsRammableWithTheHeavyGuns) {
   park_ship_far_away();
   for (int gun : {1, 17, 18, 19}) {
     clear_list(ground_objects);
-    weapon[0] = gun;
+    player_state.weapon[0] = gun;
     GameObject* g = place(6, 2);
     run_frames(2);
     EXPECT_EQ(g->layer, gun >= 18 ? 99 : 100) << "gun " << gun;
-    weapon[0] = 1;
+    player_state.weapon[0] = 1;
     run_frames(1);
     EXPECT_EQ(g->layer, gun >= 18 ? 99 : 100) << "gun " << gun << ": it stays rammable";
   }
@@ -212,7 +212,7 @@ TEST_F(GroundTest, RollingBallBurstsAtAClearingEvent) {
   place(6, 3, 0, -100, 256);
   run_frames(3);
   ASSERT_EQ(list_length(ground_objects), 1);
-  bullet_clear_timer = 5;
+  enemy_field.bullet_clear_timer = 5;
   run_frames(1);
   EXPECT_EQ(list_length(ground_objects), 0);
 }
@@ -237,7 +237,7 @@ TEST_F(GroundTest, SideWallCollapsesSeventyNineFramesAfterItsCarrierDies) {
     ++frames;
   }
   EXPECT_EQ(frames, 1 + 79);  // the frame it sees the carrier fall, then the collapse
-  EXPECT_EQ(flash_level, 196);
+  EXPECT_EQ(boss_state.flash_level, 196);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(InputFolding, FoldsPadHatsDpadKeyboardAndMouse) {
     headless::set_hats(c.hats[0], c.hats[1], c.hats[2], c.hats[3]);
     headless::set_xinput(c.dpad[0], c.dpad[1], c.dpad[2], c.dpad[3]);
     headless::set_mouse(c.mouse);
-    keyboard_only = static_cast<std::int16_t>(c.keyboard_only_setting);
+    progress.keyboard_only = static_cast<std::int16_t>(c.keyboard_only_setting);
     EXPECT_EQ(read_screen_input(), c.expected) << c.name;
   }
 }
@@ -118,18 +118,18 @@ TEST(FrameEnd, ClosedWindowStopsEverythingWithoutPresenting) {
   EXPECT_EQ(end_frame(), -1);
   EXPECT_EQ(window_closed, 1);
   EXPECT_EQ(quit_requested, 1);
-  EXPECT_EQ(stage_over, 1);
+  EXPECT_EQ(run_state.stage_over, 1);
   EXPECT_EQ(stage, 0);
   EXPECT_EQ(headless::flip_count(), 0);
 }
 
 TEST(FrameEnd, CountsSoundCooldownsDown) {
   headless::reset();
-  sound_cooldown[5] = 2;
-  sound_cooldown[7] = 0;
+  sound_state.sound_cooldown[5] = 2;
+  sound_state.sound_cooldown[7] = 0;
   end_frame();
-  EXPECT_EQ(sound_cooldown[5], 1);
-  EXPECT_EQ(sound_cooldown[7], 0);
+  EXPECT_EQ(sound_state.sound_cooldown[5], 1);
+  EXPECT_EQ(sound_state.sound_cooldown[7], 0);
 }
 
 }  // namespace

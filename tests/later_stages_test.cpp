@@ -33,7 +33,7 @@ class LaterStages : public StageFixture {
     StageFixture::SetUp();
     stage = stage_number;
     difficulty = difficulty_level;
-    invulnerable_timer = 1 << 20;
+    player_state.invulnerable_timer = 1 << 20;
     player_list.master.x = 0;
     player_list.master.y = 200 * px;
   }
@@ -121,7 +121,7 @@ TEST_F(LaterStages, CloudRidersKeepRidingWhileTheyDie) {
     update_enemies();
     e->state = 3;
     e->state_time = 0;
-    scroll_speed = 1024;
+    stage_clock.scroll_speed = 1024;
     const int y = e->y;
     update_enemies();
     EXPECT_EQ(e->y - y, 1024) << "kind " << kind;
@@ -130,7 +130,7 @@ TEST_F(LaterStages, CloudRidersKeepRidingWhileTheyDie) {
 
 TEST_F(LaterStages, LeftWallCannonCountsItsOwnAge) {
   start(2);
-  stage_frame = 7;  // not a beat of the stage's clock
+  player_state.stage_frame = 7;  // not a beat of the stage's clock
   GameObject* cannon = spawn_scored(256, enemies, 16, -200 * px, -100 * px);
   update_enemies();  // set up
   update_enemies();  // awake: age 0 is a beat of its own clock
@@ -235,8 +235,8 @@ TEST_F(LaterStages, OnlyTheShoulderTurretsVanishWithoutExploding) {
 
 TEST_F(LaterStages, TheDemonWaitsUnagedUntilTheWreckHasSettled) {
   start(6);
-  boss_phase = 8;
-  field_clear_timer = 3;
+  enemy_field.boss_phase = 8;
+  enemy_field.field_clear_timer = 3;
   GameObject* c = spawn_scored(768, bosses, 21, 0, 0);
   for (int i = 0; i < 10; ++i) update_bosses();  // nothing counts the clearing down here
   GameObject* core = first_of(bosses, 22);
@@ -244,7 +244,7 @@ TEST_F(LaterStages, TheDemonWaitsUnagedUntilTheWreckHasSettled) {
   EXPECT_EQ(c->age, 0);
   EXPECT_EQ(core->age, 0);
   EXPECT_EQ(core->layer, 98);
-  field_clear_timer = 0;
+  enemy_field.field_clear_timer = 0;
   update_bosses();
   EXPECT_EQ(c->age, 1);
   EXPECT_EQ(core->age, 1);

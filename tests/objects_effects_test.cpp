@@ -15,7 +15,7 @@ namespace {
 class ObjectsEffects : public ::testing::Test {
  protected:
   void SetUp() override {
-    ground_speed = 0;
+    stage_clock.ground_speed = 0;
     seed_random(1);
   }
   void TearDown() override {
@@ -88,12 +88,12 @@ TEST_F(ObjectsEffects, DebrisDrawsTimerAngleAndSpeedInThatOrder) {
 TEST_F(ObjectsEffects, HeavyBurstSoundWaitsForItsCooldown) {
   set_sound_cooldowns();
   spawn_burst(effects, 0, 0, 19, 0, 3, 0, 2);
-  EXPECT_EQ(sound_cooldown[31], 0) << "only debris speed 20 is loud";
+  EXPECT_EQ(sound_state.sound_cooldown[31], 0) << "only debris speed 20 is loud";
   spawn_burst(effects, 0, 0, 20, 0, 3, 0, 2);
-  EXPECT_EQ(sound_cooldown[31], 2);
+  EXPECT_EQ(sound_state.sound_cooldown[31], 2);
   tick_sound_cooldowns();
   spawn_burst(effects, 0, 0, 20, 0, 3, 0, 2);
-  EXPECT_EQ(sound_cooldown[31], 1) << "a second burst one frame later does not restart it";
+  EXPECT_EQ(sound_state.sound_cooldown[31], 1) << "a second burst one frame later does not restart it";
 }
 
 TEST_F(ObjectsEffects, SparksByType) {
@@ -142,7 +142,7 @@ TEST_F(ObjectsEffects, EachKindLivesForItsAnimation) {
 }
 
 TEST_F(ObjectsEffects, WaitingPiecesStandStillUntilTheirTimerRunsOut) {
-  ground_speed = 682;
+  stage_clock.ground_speed = 682;
   for (int wait : {0, 3}) {
     GameObject* e = spawn_burst(effects, 0, 0, 0, 8, 0, 0, 0);
     e->timer = wait;

@@ -6,7 +6,7 @@
 
 #include "objects/fixed_math.h"
 #include "objects/object.h"
-#include "objects/state_hash.h"
+#include "shell/game_hash.h"
 #include "stage/stage.h"
 
 namespace tav {
@@ -46,7 +46,7 @@ TEST(ObjectsHash, EverySimulatedDifferenceShows) {
       {"flash", [] { bullets.first->flash = 1; }},
       {"the ship", [] { player_list.master.hp = 1; }},
       {"a random draw", [] { random(); }},
-      {"boss phase", [] { boss_phase = 3; }},
+      {"boss phase", [] { enemy_field.boss_phase = 3; }},
       {"record order", [] { spawn_object(0, enemies, 0, 0, 0); }},
       {"parent freed, an equal record in its place",
        [] { unlink_object(bosses, *bosses.first); spawn_object(256, bosses, 4, 1000, 2000); }},

@@ -16,10 +16,10 @@ namespace {
 class ObjectsLists : public ::testing::Test {
  protected:
   void SetUp() override {
-    boss_phase = 10;
-    rank_level = 0;
+    enemy_field.boss_phase = 10;
+    player_state.rank_level = 0;
     difficulty = 0;
-    death_timer = 0;
+    player_state.death_timer = 0;
     field_half_w = 240;
     field_half_h = 240;
   }
@@ -181,7 +181,7 @@ TEST_F(ObjectsLists, SpawnsFillTheirFields) {
 }
 
 TEST_F(ObjectsLists, BossDefeatStopsOnlyTheGatedSpawns) {
-  boss_phase = 0;
+  enemy_field.boss_phase = 0;
   GameObject carrier;
   EXPECT_EQ(spawn_scored(0, enemies, 1, 0, 0), nullptr);
   EXPECT_EQ(spawn_follower(enemies, carrier, 1), nullptr);
@@ -189,7 +189,7 @@ TEST_F(ObjectsLists, BossDefeatStopsOnlyTheGatedSpawns) {
   EXPECT_NE(spawn_object(0, enemies, 1, 0, 0), nullptr);
   EXPECT_NE(spawn_bullet(0, 8, bullets, 0, 0, 3, 0), nullptr);
   EXPECT_NE(spawn_item(3, items, 0, 0), nullptr);
-  boss_phase = 1;
+  enemy_field.boss_phase = 1;
   EXPECT_NE(spawn_scored(0, enemies, 1, 0, 0), nullptr);
 }
 
@@ -207,7 +207,7 @@ TEST_F(ObjectsLists, BulletSpeedScalesWithRankAndDifficulty) {
       {true, 3, 200, 3, 8, 1577},
   };
   for (const Case& c : cases) {
-    rank_level = c.rank;
+    player_state.rank_level = c.rank;
     difficulty = c.diff;
     GameObject parent;
     GameObject* b = c.attached ? spawn_bullet_at(0, c.speed, bullets, 0, 0, c.kind, parent)
@@ -222,7 +222,7 @@ TEST_F(ObjectsLists, BulletSpeedScalesWithRankAndDifficulty) {
 }
 
 TEST_F(ObjectsLists, BulletFieldsFollowTheParameter) {
-  rank_level = 200;
+  player_state.rank_level = 200;
   difficulty = 2;
   GameObject* b = spawn_bullet(-256, 8, bullets, 5000, 6000, 3, 0);
   EXPECT_EQ(b->angle, 768);
@@ -260,14 +260,14 @@ TEST_F(ObjectsLists, BulletRefusals) {
       {"kind 10 while dying and off-field", 10, 400000, 400000, 5, true},
   };
   for (const Case& c : cases) {
-    death_timer = c.dying;
+    player_state.death_timer = c.dying;
     EXPECT_EQ(spawn_bullet(0, 8, bullets, c.x, c.y, c.kind, 0) != nullptr, c.made) << c.name;
   }
   EXPECT_EQ(list_length(bullets), 4);
 }
 
 TEST_F(ObjectsLists, AttachedBulletsTestTheirOffsetsOnly) {
-  death_timer = 9;  // no dying test for attached bullets
+  player_state.death_timer = 9;  // no dying test for attached bullets
   GameObject* part = spawn_object(0, bosses, 1, 400000, -300000);  // well outside the field
   GameObject* b = spawn_bullet_at(300, 8, child_bullets, 2048, -1024, 3, *part);
   ASSERT_NE(b, nullptr);

@@ -94,7 +94,7 @@ TEST(ObjectsMath, AttackIntervalsScaleWithRankAndDifficulty) {
       {'D', 0, 0, 0, 3},
   };
   for (const Case& c : cases) {
-    rank_level = c.rank;
+    player_state.rank_level = c.rank;
     difficulty = c.diff;
     EXPECT_EQ(c.which == 'R' ? R(c.n) : D(c.n), c.expected) << c.which << "(" << c.n << ") rank " << c.rank << " difficulty " << c.diff;
   }

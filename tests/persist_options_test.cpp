@@ -39,15 +39,15 @@ class OptionFiles : public FileTest {
 };
 
 TEST_F(OptionFiles, MissingFilesGiveDefaults) {
-  high_score = {1, 2, 3, 4};  // read_options starts from the defaults, not from what was in memory
-  costume_owned.fill(1);
+  progress.high_score = {1, 2, 3, 4};  // read_options starts from the defaults, not from what was in memory
+  progress.costume_owned.fill(1);
   read_options();
-  EXPECT_EQ(high_score, (std::array<int, 4>{0, 0, 0, 0}));
-  EXPECT_EQ(practice_limit, (std::array<int, 4>{6, 6, 6, 6}));
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(costume_owned[i], i < 4 ? 1 : 0) << i;
-  EXPECT_EQ(costume_choice, (Row{0, 0, 0, 0}));
-  EXPECT_EQ(furthest_stage, (Row{0, 0, 0, 0}));
-  EXPECT_EQ(keyboard_only, 0);
+  EXPECT_EQ(progress.high_score, (std::array<int, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(progress.practice_limit, (std::array<int, 4>{6, 6, 6, 6}));
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(progress.costume_owned[i], i < 4 ? 1 : 0) << i;
+  EXPECT_EQ(progress.costume_choice, (Row{0, 0, 0, 0}));
+  EXPECT_EQ(progress.furthest_stage, (Row{0, 0, 0, 0}));
+  EXPECT_EQ(progress.keyboard_only, 0);
 }
 
 TEST_F(OptionFiles, OwnershipDigitsOwnOnlyWhereTheyAreOne) {
@@ -64,9 +64,9 @@ TEST_F(OptionFiles, OwnershipDigitsOwnOnlyWhereTheyAreOne) {
   for (const Case& c : cases) {
     write_text("Option/avable2.dat", c.text);
     read_options();
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(costume_owned[8 + i], c.owned[i]) << c.text << " item " << 8 + i;
-    EXPECT_EQ(costume_owned[4], 0);
-    EXPECT_EQ(costume_owned[12], 0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(progress.costume_owned[8 + i], c.owned[i]) << c.text << " item " << 8 + i;
+    EXPECT_EQ(progress.costume_owned[4], 0);
+    EXPECT_EQ(progress.costume_owned[12], 0);
   }
 }
 
@@ -81,19 +81,19 @@ TEST_F(OptionFiles, PackedDigitFilesUnpackByPlace) {
   for (const Case& c : cases) {
     write_text("Option/avaget.dat", c.text);
     read_options();
-    EXPECT_EQ(furthest_stage, c.furthest) << c.text;
+    EXPECT_EQ(progress.furthest_stage, c.furthest) << c.text;
   }
 }
 
 TEST_F(OptionFiles, WrittenValuesReadBackTheSame) {
-  high_score = {100, 4500, 0, 999999999};
-  practice_limit = {1, 3, 6, 2};
-  costume_owned.fill(0);
-  for (int i : {0, 1, 2, 3, 4, 7, 9, 14, 15, 16, 19}) costume_owned[i] = 1;
-  costume_choice = {1, 0, 4, 2};
-  furthest_stage = {7, 2, 0, 3};
-  keyboard_only = 1;
-  auto saved_owned = costume_owned;
+  progress.high_score = {100, 4500, 0, 999999999};
+  progress.practice_limit = {1, 3, 6, 2};
+  progress.costume_owned.fill(0);
+  for (int i : {0, 1, 2, 3, 4, 7, 9, 14, 15, 16, 19}) progress.costume_owned[i] = 1;
+  progress.costume_choice = {1, 0, 4, 2};
+  progress.furthest_stage = {7, 2, 0, 3};
+  progress.keyboard_only = 1;
+  auto saved_owned = progress.costume_owned;
   for (int d = 0; d < 4; ++d) {
     write_high_score(d);
     write_practice_limit(d);
@@ -111,15 +111,15 @@ TEST_F(OptionFiles, WrittenValuesReadBackTheSame) {
   EXPECT_EQ(read_text("Option/score_normal.dat"), "4500\n");
   EXPECT_EQ(read_text("Option/usepad.dat"), "1\n");
 
-  high_score.fill(-1);
-  costume_owned.fill(0);
+  progress.high_score.fill(-1);
+  progress.costume_owned.fill(0);
   read_options();
-  EXPECT_EQ(high_score, (std::array<int, 4>{100, 4500, 0, 999999999}));
-  EXPECT_EQ(practice_limit, (std::array<int, 4>{1, 3, 6, 2}));
-  EXPECT_EQ(costume_owned, saved_owned);
-  EXPECT_EQ(costume_choice, (Row{1, 0, 4, 2}));
-  EXPECT_EQ(furthest_stage, (Row{7, 2, 0, 3}));
-  EXPECT_EQ(keyboard_only, 1);
+  EXPECT_EQ(progress.high_score, (std::array<int, 4>{100, 4500, 0, 999999999}));
+  EXPECT_EQ(progress.practice_limit, (std::array<int, 4>{1, 3, 6, 2}));
+  EXPECT_EQ(progress.costume_owned, saved_owned);
+  EXPECT_EQ(progress.costume_choice, (Row{1, 0, 4, 2}));
+  EXPECT_EQ(progress.furthest_stage, (Row{7, 2, 0, 3}));
+  EXPECT_EQ(progress.keyboard_only, 1);
 }
 
 TEST_F(OptionFiles, BadFilesLeaveDefaultsAndOutOfRangeValuesStayUsable) {
@@ -134,10 +134,10 @@ TEST_F(OptionFiles, BadFilesLeaveDefaultsAndOutOfRangeValuesStayUsable) {
   write_text("Option/usepad.dat", "65536\n");
   std::filesystem::create_directory("Option/start3.dat");  // a folder where a file should be
   read_options();
-  EXPECT_EQ(high_score, (std::array<int, 4>{0, 0, 0, 250}));
-  EXPECT_EQ(practice_limit, (std::array<int, 4>{1, 6, 6, 6}));
-  EXPECT_EQ(costume_choice, (Row{0, 0, 0, 0}));
-  EXPECT_EQ(keyboard_only, 1);
+  EXPECT_EQ(progress.high_score, (std::array<int, 4>{0, 0, 0, 250}));
+  EXPECT_EQ(progress.practice_limit, (std::array<int, 4>{1, 6, 6, 6}));
+  EXPECT_EQ(progress.costume_choice, (Row{0, 0, 0, 0}));
+  EXPECT_EQ(progress.keyboard_only, 1);
 }
 
 TEST_F(OptionFiles, LowerCaseFolderIsUsedWhenItIsTheOnlyOne) {
@@ -145,8 +145,8 @@ TEST_F(OptionFiles, LowerCaseFolderIsUsedWhenItIsTheOnlyOne) {
   std::filesystem::rename("Option", "option");
   write_text("option/score_hard.dat", "777\n");
   read_options();
-  EXPECT_EQ(high_score[2], 777);
-  high_score[2] = 778;
+  EXPECT_EQ(progress.high_score[2], 777);
+  progress.high_score[2] = 778;
   write_high_score(2);
   EXPECT_EQ(read_text("option/score_hard.dat"), "778\n");
   EXPECT_FALSE(std::filesystem::exists("Option"));  // the game creates no option folder
@@ -155,10 +155,10 @@ TEST_F(OptionFiles, LowerCaseFolderIsUsedWhenItIsTheOnlyOne) {
 TEST_F(OptionFiles, FailedWriteKeepsTheOldFile) {
   write_text("Option/score_normal.dat", "5000\n");
   std::filesystem::create_directory("Option/score_normal.dat.tmp");  // the temporary cannot be created
-  high_score[1] = 9000;
+  progress.high_score[1] = 9000;
   write_high_score(1);
   EXPECT_EQ(read_text("Option/score_normal.dat"), "5000\n");
-  EXPECT_EQ(high_score[1], 9000);  // memory keeps the new value
+  EXPECT_EQ(progress.high_score[1], 9000);  // memory keeps the new value
 
   std::filesystem::remove("Option/score_normal.dat.tmp");
   write_high_score(1);
@@ -249,10 +249,10 @@ TEST_F(OptionFiles, SaveNeverWritesThroughALinkAtItsTemporaryName) {
   for (const Case& c : cases) std::filesystem::create_symlink(c.target, c.temporary);
   music_volume = 4;
   write_volumes();
-  high_score[1] = 123;
+  progress.high_score[1] = 123;
   write_high_score(1);
   difficulty = 1;
-  player_score = 10;
+  player_state.player_score = 10;
   EXPECT_TRUE(save_replay());
   key_binding = default_key_binding;
   write_key_binding();
@@ -273,7 +273,7 @@ TEST_F(OptionFiles, PipesReadAsMissingWithoutWaiting) {
   const char* pipes[] = {"Option/score_normal.dat", "Option/music.dat", "Option/keys.dat", "replay/normal/piped.rpy"};
   for (const char* p : pipes) ASSERT_EQ(mkfifo(p, 0600), 0) << p;
   write_text("Option/score_hard.dat", "300\n");
-  high_score.fill(-1);
+  progress.high_score.fill(-1);
   music_volume = 3;
   key_binding[0] = 99;
   replay_buffer.fill(7);
@@ -288,7 +288,7 @@ TEST_F(OptionFiles, PipesReadAsMissingWithoutWaiting) {
     for (const char* p : pipes)
       if (int fd = open(p, O_WRONLY | O_NONBLOCK); fd >= 0) close(fd);
   EXPECT_TRUE(in_time) << "a read waited on a pipe";
-  EXPECT_EQ(high_score, (std::array<int, 4>{0, 0, 300, 0}));
+  EXPECT_EQ(progress.high_score, (std::array<int, 4>{0, 0, 300, 0}));
   EXPECT_EQ(music_volume, full_volume_setting);
   EXPECT_EQ(key_binding, default_key_binding);
   EXPECT_TRUE(std::all_of(replay_buffer.begin(), replay_buffer.end(), [](auto b) { return b == '0'; }));

@@ -28,7 +28,7 @@ TEST_F(ReplayFiles, SaveNamesTheFileByDifficultyAndScoreAndReplacesTheOlder) {
   EXPECT_EQ(replay_file_name(1, 4500), "replay/normal/normal_000004500.rpy");
   EXPECT_EQ(replay_file_name(3, 123450), "replay/insane/insane_000123450.rpy");
 
-  player_score = 4500;
+  player_state.player_score = 4500;
   fill_buffer(1);
   ASSERT_TRUE(save_replay());
   fill_buffer(2);
@@ -42,7 +42,7 @@ TEST_F(ReplayFiles, SaveNamesTheFileByDifficultyAndScoreAndReplacesTheOlder) {
 
 TEST_F(ReplayFiles, SaveRecreatesAMissingFolderAndAFailedSaveKeepsTheOldFile) {
   std::filesystem::remove_all("replay");
-  player_score = 10;
+  player_state.player_score = 10;
   fill_buffer(3);
   ASSERT_TRUE(save_replay());
   const std::string path = replay_file_name(1, 10);

@@ -24,8 +24,8 @@ class PlayerTest : public ::testing::Test {
     play_mode = Practice;
     difficulty = 1;
     stage = 1;
-    stage_over = 0;
-    game_result = 0;
+    run_state.stage_over = 0;
+    run_state.game_result = 0;
     field_half_w = field_half_h = 240;
     for (ObjectList* l : {&bosses, &enemies, &ground_objects, &bullets, &child_bullets, &bombs, &effects,
                           &items, &popups, &scenery, &player_list})
@@ -44,7 +44,7 @@ class PlayerTest : public ::testing::Test {
 
   // Skips the held start of the stage: the next update_player is a controlled frame.
   static void skip_to_control(int frame = controlled_from_frame - 1) {
-    stage_frame = frame;
+    player_state.stage_frame = frame;
   }
 
   // An active, hittable target with one circle box of radius r, at (x_px, y_px).

@@ -21,11 +21,11 @@ TEST_F(Items, ShieldItemsRaiseTheShieldThenPayABonus) {
   const Case cases[] = {{0, 1, 0, -1}, {1, 2, 0, -1}, {2, 3, 0, 2}, {3, 3, 10000, 46}};
   for (const Case& c : cases) {
     SetUp();
-    shield_level = c.shield;
+    player_state.shield_level = c.shield;
     drop_item(0);
     update_items();
-    EXPECT_EQ(shield_level, c.want_shield) << "from " << c.shield;
-    EXPECT_EQ(player_score, c.want_score) << "from " << c.shield;
+    EXPECT_EQ(player_state.shield_level, c.want_shield) << "from " << c.shield;
+    EXPECT_EQ(player_state.player_score, c.want_score) << "from " << c.shield;
     EXPECT_EQ(popups.first ? popups.first->kind : -1, c.want_label) << "from " << c.shield;
     EXPECT_EQ(items.first, nullptr) << "taken items are gone";
   }
@@ -47,19 +47,19 @@ TEST_F(Items, WeaponItemsGoToThePodOnTheirSide) {
     pod_extension(c.want_side) = 60;  // a spinning saw snaps back at once
     drop_item(c.item, c.dx);
     update_items();
-    EXPECT_EQ(weapon[1 + c.want_side], c.item) << c.name;
-    EXPECT_EQ(weapon[2 - c.want_side], 1) << c.name;
-    EXPECT_EQ(weapon_history[c.want_side][9], c.item) << c.name;
-    EXPECT_EQ(weapon_history[c.want_side][8], 1) << c.name;
+    EXPECT_EQ(player_state.weapon[1 + c.want_side], c.item) << c.name;
+    EXPECT_EQ(player_state.weapon[2 - c.want_side], 1) << c.name;
+    EXPECT_EQ(player_state.weapon_history[c.want_side][9], c.item) << c.name;
+    EXPECT_EQ(player_state.weapon_history[c.want_side][8], 1) << c.name;
     EXPECT_EQ(pod_extension(c.want_side), 0) << c.name;
   }
 }
 
 TEST_F(Items, WeaponHistoryKeepsTheLastTen) {
   for (int n = 1; n <= 12; ++n) apply_pickup(n, ship().x - 1, 0);
-  EXPECT_EQ(weapon_history[0], (std::array<int, 10>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
-  EXPECT_EQ(weapon[1], 12);
-  EXPECT_EQ(pod_fire_dir[0], 512) << "layout follows the weapon";
+  EXPECT_EQ(player_state.weapon_history[0], (std::array<int, 10>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+  EXPECT_EQ(player_state.weapon[1], 12);
+  EXPECT_EQ(player_state.pod_fire_dir[0], 512) << "layout follows the weapon";
 }
 
 TEST_F(Items, ShipGunsAndTheBomb) {
@@ -70,15 +70,15 @@ TEST_F(Items, ShipGunsAndTheBomb) {
   const Case cases[] = {{17, 17, 500, 0}, {18, 18, 120000, 0}, {19, 19, 500, 0}, {20, 1, 500, 1}};
   for (const Case& c : cases) {
     SetUp();
-    scroll_distance = 500;
+    stage_clock.scroll_distance = 500;
     drop_item(c.item, 200 * 1024, -200 * 1024);  // guns are put on the ship wherever they appear
     if (c.item == 20) {
       items.first->x = ship().x;
       items.first->y = ship().y;
     }
     update_items();
-    EXPECT_EQ(weapon[0], c.want_gun) << "item " << c.item;
-    EXPECT_EQ(scroll_distance, c.want_scroll) << "item " << c.item;
+    EXPECT_EQ(player_state.weapon[0], c.want_gun) << "item " << c.item;
+    EXPECT_EQ(stage_clock.scroll_distance, c.want_scroll) << "item " << c.item;
     EXPECT_EQ(bomb_request, c.want_bomb) << "item " << c.item;
     EXPECT_EQ(items.first, nullptr) << "item " << c.item;
   }
@@ -98,8 +98,8 @@ TEST_F(Items, ItemsThatAreNotTaken) {
   };
   for (const Case& c : cases) {
     SetUp();
-    death_timer = c.death;
-    invulnerable_timer = c.invulnerable;
+    player_state.death_timer = c.death;
+    player_state.invulnerable_timer = c.invulnerable;
     drop_item(c.item);
     update_items();
     EXPECT_EQ(items.first == nullptr, c.taken) << c.name;
@@ -107,7 +107,7 @@ TEST_F(Items, ItemsThatAreNotTaken) {
 }
 
 TEST_F(Items, AShipGunWaitsForALostShip) {
-  scroll_distance = 4000;
+  stage_clock.scroll_distance = 4000;
   kill_player(0);  // the ship is out of sight below the field
   drop_item(18, 0, -600 * 1024);
   for (int f = 0; f < 60; ++f) {
@@ -115,15 +115,15 @@ TEST_F(Items, AShipGunWaitsForALostShip) {
     update_items();
   }
   ASSERT_NE(items.first, nullptr) << "kept on the ship while it is destroyed";
-  death_timer = 0;
+  player_state.death_timer = 0;
   update_items();
   EXPECT_EQ(items.first, nullptr);
-  EXPECT_EQ(weapon[0], 18);
-  EXPECT_EQ(scroll_distance, 120000);
+  EXPECT_EQ(player_state.weapon[0], 18);
+  EXPECT_EQ(stage_clock.scroll_distance, 120000);
 }
 
 TEST_F(Items, ItemsRideTheScrollAndLeaveBelowTheField) {
-  scroll_speed = 1024;
+  stage_clock.scroll_speed = 1024;
   GameObject& p = drop_item(21, 0, 0);
   p.y = (240 + 30) * 1024 - 1024;
   update_items();

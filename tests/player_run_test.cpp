@@ -28,7 +28,7 @@ class StageRun : public ::testing::Test {
     stage = 1;
     play_mode = Normal;
     difficulty = 1;
-    hit_count = 0;
+    run_state.hit_count = 0;
     reset_run();
     reset_stage();
     start_stage_frames();
@@ -39,14 +39,14 @@ class StageRun : public ::testing::Test {
     headless::set_keyboard(keys);
     run_stage_frame();
     note_pod_weapons_firing();
-    return stage_over == 0;
+    return run_state.stage_over == 0;
   }
 
   // Marks a pod weapon as seen firing when a shot of its kind, owned by that pod, is in flight.
   void note_pod_weapons_firing() {
     for (const Shot& s : shots) {
       if (s.state == shot_free || s.owner < 1 || s.owner > 2) continue;
-      const int w = weapon[s.owner];
+      const int w = player_state.weapon[s.owner];
       if (w >= 1 && w <= 16 && s.kind == first_kind_of_weapon[w]) fired.insert(w);
     }
   }
@@ -70,7 +70,7 @@ TEST_F(StageRun, FliesFiresWarpsDiesAndLosesTheGame) {
     const int side_dx = n % 2 == 1 ? -1 : 1;
     spawn_item(n, items, ship().x + side_dx, ship().y);
     for (int f = 0; f < 40; ++f) {
-      invulnerable_timer = 10;
+      player_state.invulnerable_timer = 10;
       ASSERT_TRUE(frame(input_button1));
     }
   }
@@ -80,25 +80,25 @@ TEST_F(StageRun, FliesFiresWarpsDiesAndLosesTheGame) {
   for (int f = 0; f < 10; ++f) ASSERT_TRUE(frame(0));
   const int x_before = ship().x;
   ASSERT_TRUE(frame(input_button2));
-  ASSERT_GT(warp_timer, 0);
-  const int frozen_frame = stage_frame;
-  const int frozen_distance = scroll_distance;
+  ASSERT_GT(player_state.warp_timer, 0);
+  const int frozen_frame = player_state.stage_frame;
+  const int frozen_distance = stage_clock.scroll_distance;
   for (int f = 0; f < 30; ++f) {
-    invulnerable_timer = 10;
+    player_state.invulnerable_timer = 10;
     ASSERT_TRUE(frame(input_button2 | input_right));
   }
-  EXPECT_EQ(stage_frame, frozen_frame);
-  EXPECT_EQ(scroll_distance, frozen_distance);
+  EXPECT_EQ(player_state.stage_frame, frozen_frame);
+  EXPECT_EQ(stage_clock.scroll_distance, frozen_distance);
   EXPECT_EQ(ship().x, x_before);
   ASSERT_TRUE(frame(0));
-  EXPECT_EQ(warp_timer, 0);
+  EXPECT_EQ(player_state.warp_timer, 0);
   EXPECT_EQ(ship().x, x_before + 30 * 6400);
 
   // Hits: a shield first, then every ship in turn until the game is over.
   spawn_item(0, items, ship().x, ship().y);
   ASSERT_TRUE(frame(0));
-  ASSERT_EQ(shield_level, 1);
-  invulnerable_timer = 0;
+  ASSERT_EQ(player_state.shield_level, 1);
+  player_state.invulnerable_timer = 0;
   std::vector<int> lives_seen{lives};
   bool shield_took_the_first_hit = false;
   bool flew_back_in = false;
@@ -106,12 +106,12 @@ TEST_F(StageRun, FliesFiresWarpsDiesAndLosesTheGame) {
   int frames = 0;
   while (frame(frames % 40 < 20 ? input_left : input_right) && frames < 3000) {
     ++frames;
-    if (death_timer == 0 && reentry_timer == 131) flew_back_in = true;
-    if (flew_back_in && death_timer == 0 && reentry_timer <= 130 && ship().vx != 0) controlled_after_respawn = true;
-    if (death_timer == 0 && invulnerable_timer == 0) {
-      const bool shielded = shield_level > 0;
+    if (player_state.death_timer == 0 && player_state.reentry_timer == 131) flew_back_in = true;
+    if (flew_back_in && player_state.death_timer == 0 && player_state.reentry_timer <= 130 && ship().vx != 0) controlled_after_respawn = true;
+    if (player_state.death_timer == 0 && player_state.invulnerable_timer == 0) {
+      const bool shielded = player_state.shield_level > 0;
       hit_player(effects, popups);  // as a bullet touching the ship would
-      if (shielded && lives == 3 && death_timer == 0) shield_took_the_first_hit = true;
+      if (shielded && lives == 3 && player_state.death_timer == 0) shield_took_the_first_hit = true;
     }
     if (lives != lives_seen.back()) lives_seen.push_back(lives);
   }
@@ -120,10 +120,10 @@ TEST_F(StageRun, FliesFiresWarpsDiesAndLosesTheGame) {
   EXPECT_TRUE(flew_back_in);
   EXPECT_TRUE(controlled_after_respawn);
   EXPECT_EQ(lives, 0);
-  EXPECT_EQ(stage_over, 1);
-  EXPECT_EQ(game_result, 1);
+  EXPECT_EQ(run_state.stage_over, 1);
+  EXPECT_EQ(run_state.game_result, 1);
   EXPECT_EQ(stage, 0);
-  EXPECT_GE(hit_count, 4);
+  EXPECT_GE(run_state.hit_count, 4);
   EXPECT_GT(replay_pos, replay_header_end) << "the controlled frames were recorded";
 }
 

@@ -130,13 +130,13 @@ TEST_F(Shots, AreaDamageCadence) {
   };
   for (const Case& c : cases) {
     SetUp();
-    fire_hold = 9;
-    weapon[1] = 6;
+    player_state.fire_hold = 9;
+    player_state.weapon[1] = 6;
     set_pod_layout(0);
     int x = 0, y = -50 * px;
     if (c.kind == 9) {  // the blade rides 75 px ahead of its pod
-      x = pod_x[0] + 600 * cosine[pod_fire_dir[0]];
-      y = pod_y[0] + 600 * sine[pod_fire_dir[0]];
+      x = player_state.pod_x[0] + 600 * cosine[player_state.pod_fire_dir[0]];
+      y = player_state.pod_y[0] + 600 * sine[player_state.pod_fire_dir[0]];
     }
     GameObject& e = add_target(enemies, 0, 0, 5000);
     e.x = x;
@@ -156,11 +156,11 @@ TEST_F(Shots, AreaDamageCadence) {
 }
 
 TEST_F(Shots, ADestroyedTargetIsPaidOnce) {
-  weapon[1] = 6;
-  fire_hold = 9;
+  player_state.weapon[1] = 6;
+  player_state.fire_hold = 9;
   set_pod_layout(0);
-  const int x = pod_x[0] + 600 * cosine[pod_fire_dir[0]];
-  const int y = pod_y[0] + 600 * sine[pod_fire_dir[0]];
+  const int x = player_state.pod_x[0] + 600 * cosine[player_state.pod_fire_dir[0]];
+  const int y = player_state.pod_y[0] + 600 * sine[player_state.pod_fire_dir[0]];
   GameObject& e = add_target(enemies, 0, 0, 10);
   e.x = x;
   e.y = y;
@@ -173,7 +173,7 @@ TEST_F(Shots, ADestroyedTargetIsPaidOnce) {
 }
 
 TEST_F(Shots, ReboundShotLeavesOnTheOtherDiagonal) {
-  weapon[1] = 10;
+  player_state.weapon[1] = 10;
   GameObject& wall = add_target(enemies, 0, -50, 100000, 10, 101);
   wall.box_w[0] = 100;
   Shot& s = launch(20, 11, 896, 0, -32, 1);
@@ -189,7 +189,7 @@ TEST_F(Shots, ReboundShotLeavesOnTheOtherDiagonal) {
 }
 
 TEST_F(Shots, ReboundShotStopsWhenStruckAgainTooSoon) {
-  weapon[1] = 10;
+  player_state.weapon[1] = 10;
   GameObject& wall = add_target(enemies, 0, -50, 100000, 10, 101);
   wall.box_w[0] = 100;
   Shot& s = launch(20, 11, 896, 0, -32, 1);
@@ -207,20 +207,20 @@ TEST_F(Shots, ReboundShotStopsWhenStruckAgainTooSoon) {
 }
 
 TEST_F(Shots, HomingTurnsOnEvenFramesAndEndsOnWeaponChange) {
-  weapon[1] = 5;
+  player_state.weapon[1] = 5;
   add_target(enemies, 200, 0, 1000);
   Shot& s = launch(20, 4, 768, 0, 0, 1);
   update_shots();
   EXPECT_EQ(s.angle, 768) << "age 1: no turn";
   update_shots();
   EXPECT_EQ(s.angle, 768 + 36);
-  weapon[1] = 1;
+  player_state.weapon[1] = 1;
   update_shots();
   EXPECT_EQ(s.state, shot_ending);
 }
 
 TEST_F(Shots, ChargeBurstsIntoACloudAfterAbout46Pixels) {
-  weapon[1] = 4;
+  player_state.weapon[1] = 4;
   Shot& s = launch(20, 6, 768, 0, 0, 1);
   for (int f = 0; f < 18; ++f) update_shots();
   EXPECT_EQ(s.kind, 6);
@@ -240,9 +240,9 @@ TEST_F(Shots, BombBlastFillsTheFieldAndFlashesOnce) {
   launch(100, 20, 256, 0, 0);
   std::vector<int> flashes;
   for (int f = 0; f < 40; ++f) {
-    flash_level = 0;
+    boss_state.flash_level = 0;
     update_shots();
-    if (flash_level == 196) flashes.push_back(f);
+    if (boss_state.flash_level == 196) flashes.push_back(f);
     if (f == 31) {
       EXPECT_EQ(shots[100].box_w[0], 450);
     }
@@ -252,14 +252,14 @@ TEST_F(Shots, BombBlastFillsTheFieldAndFlashesOnce) {
 }
 
 TEST_F(Shots, BoomerangComesBackToItsPod) {
-  weapon[1] = 16;
-  Shot& s = launch(20, 17, 768, pod_x[0] / px, pod_y[0] / px, 1);
+  player_state.weapon[1] = 16;
+  Shot& s = launch(20, 17, 768, player_state.pod_x[0] / px, player_state.pod_y[0] / px, 1);
   int frames = 0;
   int furthest = 0;
   while (s.state != shot_free && frames < 400) {
-    pod_x[0] += 512;  // the pod drifts right meanwhile
+    player_state.pod_x[0] += 512;  // the pod drifts right meanwhile
     update_shots();
-    furthest = std::max(furthest, (pod_y[0] - s.y) / px);
+    furthest = std::max(furthest, (player_state.pod_y[0] - s.y) / px);
     ++frames;
   }
   EXPECT_EQ(s.state, shot_free);

@@ -50,7 +50,7 @@ TEST_F(Weapons, EachWeaponFiresItsVolley) {
   };
   for (const VolleyCase& c : cases) {
     SetUp();
-    weapon[c.unit] = c.weapon;
+    player_state.weapon[c.unit] = c.weapon;
     if (c.unit > 0) set_pod_layout(c.unit - 1);
     fire_unit(c.unit);
     std::vector<int> slots, angles;
@@ -63,7 +63,7 @@ TEST_F(Weapons, EachWeaponFiresItsVolley) {
     }
     EXPECT_EQ(slots, c.slots) << c.name;
     EXPECT_EQ(angles, c.angles) << c.name;
-    EXPECT_EQ(fire_cooldown[c.unit], c.cooldown) << c.name;
+    EXPECT_EQ(player_state.fire_cooldown[c.unit], c.cooldown) << c.name;
   }
 }
 
@@ -71,10 +71,10 @@ TEST_F(Weapons, ShotsStartAheadOfTheirUnit) {
   fire_unit(0);
   EXPECT_EQ(shots[0].x, 0);
   EXPECT_EQ(shots[0].y, ship_start_y + 39 * sine[768] * 8);
-  weapon[1] = 10;  // from 10 px to the pod's left, heading up-left
+  player_state.weapon[1] = 10;  // from 10 px to the pod's left, heading up-left
   set_pod_layout(0);
   fire_unit(1);
-  EXPECT_EQ(shots[20].x, pod_x[0] + 10 * cosine[512] * 8);
+  EXPECT_EQ(shots[20].x, player_state.pod_x[0] + 10 * cosine[512] * 8);
 }
 
 TEST_F(Weapons, PodLayoutsFollowTheWeapon) {
@@ -89,15 +89,15 @@ TEST_F(Weapons, PodLayoutsFollowTheWeapon) {
       {11, 640, 640, 896, 896}, {15, 640, 640, 896, 896}, {9, 640, 512, 896, 0},    {10, 768, 576, 768, 960},
   };
   for (const Case& c : cases) {
-    weapon[1] = weapon[2] = c.weapon;
+    player_state.weapon[1] = player_state.weapon[2] = c.weapon;
     set_pod_layout(0);
     set_pod_layout(1);
-    EXPECT_EQ(pod_fire_dir, (std::array<int, 2>{c.left_dir, c.right_dir})) << "weapon " << c.weapon;
-    EXPECT_EQ(pod_orbit_angle, (std::array<int, 2>{c.left_orbit, c.right_orbit})) << "weapon " << c.weapon;
+    EXPECT_EQ(player_state.pod_fire_dir, (std::array<int, 2>{c.left_dir, c.right_dir})) << "weapon " << c.weapon;
+    EXPECT_EQ(player_state.pod_orbit_angle, (std::array<int, 2>{c.left_orbit, c.right_orbit})) << "weapon " << c.weapon;
   }
-  weapon[1] = 17;  // not a pod weapon: the pod keeps its place
+  player_state.weapon[1] = 17;  // not a pod weapon: the pod keeps its place
   set_pod_layout(0);
-  EXPECT_EQ(pod_fire_dir[0], 768);
+  EXPECT_EQ(player_state.pod_fire_dir[0], 768);
 }
 
 TEST_F(Weapons, SlotGroupsLimitShotsInFlight) {
@@ -116,7 +116,7 @@ TEST_F(Weapons, SlotGroupsLimitShotsInFlight) {
   };
   for (const Case& c : cases) {
     SetUp();
-    weapon[2] = c.weapon;
+    player_state.weapon[2] = c.weapon;
     set_pod_layout(1);
     skip_to_control();
     play(c.frames, input_button1);  // shots are not updated here, so none leaves its slot
@@ -127,7 +127,7 @@ TEST_F(Weapons, SlotGroupsLimitShotsInFlight) {
 }
 
 TEST_F(Weapons, LaserRunsSevenPairsInA42FrameCycle) {
-  weapon[1] = 8;
+  player_state.weapon[1] = 8;
   set_pod_layout(0);
   skip_to_control();
   std::vector<int> pair_frames;
@@ -136,7 +136,7 @@ TEST_F(Weapons, LaserRunsSevenPairsInA42FrameCycle) {
     play(1, input_button1);
     if (shots_of_kind(8) > before) pair_frames.push_back(f);
     if (f == 39) {
-      EXPECT_EQ(laser_step[1], 0) << "back to idle after 14 steps";
+      EXPECT_EQ(player_state.laser_step[1], 0) << "back to idle after 14 steps";
     }
   }
   EXPECT_EQ(pair_frames, (std::vector<int>{0, 3, 6, 9, 12, 15, 18}));
@@ -147,17 +147,17 @@ TEST_F(Weapons, LaserRunsSevenPairsInA42FrameCycle) {
 }
 
 TEST_F(Weapons, LaserCycleCompletesAfterRelease) {
-  weapon[1] = 8;
+  player_state.weapon[1] = 8;
   set_pod_layout(0);
   skip_to_control();
   play(1, input_button1);
   for (int f = 1; f < 40; ++f) {
     play(1, 0);  // fire_hold runs out after 7 frames; the steps go on silently
     if (f == 38) {
-      EXPECT_EQ(laser_step[1], 14);
+      EXPECT_EQ(player_state.laser_step[1], 14);
     }
   }
-  EXPECT_EQ(laser_step[1], 0);
+  EXPECT_EQ(player_state.laser_step[1], 0);
   EXPECT_EQ(shots_of_kind(8), 6) << "pairs at 0, 3 and 6 while the tail of fire_hold lasts";
 }
 
@@ -173,21 +173,21 @@ TEST_F(Weapons, DockingPodsGoUnderTheNearestTarget) {
   };
   for (const Case& c : cases) {
     SetUp();
-    weapon[1] = weapon[2] = 9;
+    player_state.weapon[1] = player_state.weapon[2] = 9;
     set_pod_layout(0);
     set_pod_layout(1);
     place_formation();
-    pod_x = formation_x;
-    pod_y = formation_y;
+    player_state.pod_x = player_state.formation_x;
+    player_state.pod_y = player_state.formation_y;
     add_target(enemies, c.enemy_x_px, -100, 500);
-    fire_hold = 9;
+    player_state.fire_hold = 9;
     update_pod_goals();
-    EXPECT_EQ(pod_goal_x[0], c.enemy_x_px * 1024) << c.name;
-    EXPECT_EQ(pod_goal_y[0], -20 * 1024) << c.name;
-    EXPECT_EQ(pod_fire_dir[0], 768) << c.name;
-    EXPECT_EQ(pod_goal_x[1] == c.enemy_x_px * 1024, c.right_docks) << c.name;
+    EXPECT_EQ(player_state.pod_goal_x[0], c.enemy_x_px * 1024) << c.name;
+    EXPECT_EQ(player_state.pod_goal_y[0], -20 * 1024) << c.name;
+    EXPECT_EQ(player_state.pod_fire_dir[0], 768) << c.name;
+    EXPECT_EQ(player_state.pod_goal_x[1] == c.enemy_x_px * 1024, c.right_docks) << c.name;
     if (!c.right_docks) {
-      EXPECT_EQ(pod_goal_x[1], formation_x[1]) << c.name;
+      EXPECT_EQ(player_state.pod_goal_x[1], player_state.formation_x[1]) << c.name;
     }
   }
 }
@@ -200,26 +200,26 @@ TEST_F(Weapons, DockingPodsCreepTowardTheirGoal) {
   const Case cases[] = {{9, 9, 100}, {9, 0, 400}, {1, 9, 400}};
   for (const Case& c : cases) {
     SetUp();
-    weapon[1] = c.pod_weapon;
-    fire_hold = c.hold;
-    const int from = pod_x[0];
-    pod_goal_x[0] = from + 1600;
+    player_state.weapon[1] = c.pod_weapon;
+    player_state.fire_hold = c.hold;
+    const int from = player_state.pod_x[0];
+    player_state.pod_goal_x[0] = from + 1600;
     update_player();  // the pods move even before the ship has control
-    EXPECT_EQ(pod_x[0] - from, c.step) << "weapon " << c.pod_weapon << " hold " << c.hold;
+    EXPECT_EQ(player_state.pod_x[0] - from, c.step) << "weapon " << c.pod_weapon << " hold " << c.hold;
   }
 }
 
 TEST_F(Weapons, DockingIgnoresGroundAndInactiveTargets) {
-  weapon[1] = 9;
+  player_state.weapon[1] = 9;
   set_pod_layout(0);
   add_target(enemies, 0, -100, 500, 10, 98);  // on the ground layer: not a docking target
   GameObject& idle = add_target(enemies, 50, -100, 500);
   idle.state_time = 0;  // not active yet
-  fire_hold = 9;
+  player_state.fire_hold = 9;
   place_formation();
   update_pod_goals();
-  EXPECT_EQ(pod_goal_x[0], formation_x[0]);
-  EXPECT_EQ(pod_goal_y[0], formation_y[0]);
+  EXPECT_EQ(player_state.pod_goal_x[0], player_state.formation_x[0]);
+  EXPECT_EQ(player_state.pod_goal_y[0], player_state.formation_y[0]);
 }
 
 TEST_F(Weapons, BombTakesTheFirstFreeBombSlotOrIsLost) {

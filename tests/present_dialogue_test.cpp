@@ -41,10 +41,10 @@ TEST_F(DialogueTest, PortraitsSlideInOverTenFramesThenStandInPlace) {
   std::vector<int> slides;
   for (int frame = 1; frame <= 11; ++frame) {
     step();
-    slides.push_back(dialogue_slide);
+    slides.push_back(dialogue_state.dialogue_slide);
   }
   EXPECT_EQ(slides, (std::vector<int>{360, 320, 280, 240, 200, 160, 120, 80, 40, 0, 0}));
-  EXPECT_EQ(dialogue_focus, -20);  // the commander speaks first
+  EXPECT_EQ(dialogue_state.dialogue_focus, -20);  // the commander speaks first
   EXPECT_EQ(player_portrait_x(), -110);
   EXPECT_EQ(stage_portrait_x(), 154);
   // The commander speaks bright, the heroine waits dimmed.
@@ -85,7 +85,7 @@ TEST_F(DialogueTest, FirstFreshPressAdvancesOnceThePortraitsHaveSettled) {
     int advanced_on = -1;
     for (int frame = 1; frame <= 25 && advanced_on < 0; ++frame) {
       step(frame == c.press_frame || frame == 20);
-      if (dialogue_line == 1) advanced_on = frame;
+      if (dialogue_state.dialogue_line == 1) advanced_on = frame;
     }
     EXPECT_EQ(advanced_on, c.advanced_on) << "press on frame " << c.press_frame;
   }
@@ -100,9 +100,9 @@ TEST_F(DialogueTest, HeldFireAdvancesNothingAndLinesMoveOnByThemselves) {
     int line = 0;
     for (int frame = 1; frame <= 700; ++frame) {
       step(held);
-      if (dialogue_line != line) {
+      if (dialogue_state.dialogue_line != line) {
         advance_frames.push_back(frame);
-        line = dialogue_line;
+        line = dialogue_state.dialogue_line;
       }
     }
     EXPECT_EQ(advance_frames, (std::vector<int>{202, 403, 604})) << (held ? "held" : "released");
@@ -116,10 +116,10 @@ TEST_F(DialogueTest, PressIsLostForSevenFramesAfterAChangeOfSpeaker) {
     update_dialogue();
     start(1);
     for (int frame = 1; frame <= 604; ++frame) step();
-    ASSERT_EQ(dialogue_line, 3);
+    ASSERT_EQ(dialogue_state.dialogue_line, 3);
     for (int d = 1; d < delay; ++d) step();
     step(true);
-    EXPECT_EQ(dialogue_line == 4, delay >= 8) << "press " << delay << " frames after the change";
+    EXPECT_EQ(dialogue_state.dialogue_line == 4, delay >= 8) << "press " << delay << " frames after the change";
   }
 }
 
@@ -131,9 +131,9 @@ TEST_F(DialogueTest, Stage1BossDialogueRunsToItsEnd) {
   while (dialogue_running_now() && frames < 5000) {
     step();
     ++frames;
-    if (dialogue_running_now() && dialogue_line != line) {
-      line = dialogue_line;
-      speakers.push_back(dialogue_speaker[static_cast<std::size_t>(line)]);
+    if (dialogue_running_now() && dialogue_state.dialogue_line != line) {
+      line = dialogue_state.dialogue_line;
+      speakers.push_back(dialogue_state.dialogue_speaker[static_cast<std::size_t>(line)]);
     }
   }
   EXPECT_EQ(frames, 202 + 6 * 201);
@@ -142,7 +142,7 @@ TEST_F(DialogueTest, Stage1BossDialogueRunsToItsEnd) {
   EXPECT_EQ(dialogue_flag_b, 0);
   step();
   EXPECT_TRUE(headless::log().empty()) << "nothing is drawn after the end";
-  EXPECT_EQ(dialogue_slide, 400);
+  EXPECT_EQ(dialogue_state.dialogue_slide, 400);
   EXPECT_EQ(fire_latch, 1);
 }
 
@@ -161,9 +161,9 @@ TEST_F(DialogueTest, HeroinePoseFollowsTheLine) {
     start(c.stage, c.mid);
     std::map<int, int> pose_by_line;  // the pose is taken from the line at the start of each frame
     for (int frame = 0; frame < 5000 && dialogue_running_now(); ++frame) {
-      const int line = dialogue_line;
+      const int line = dialogue_state.dialogue_line;
       step(frame % 2 == 0);
-      if (frame > 0) pose_by_line[line] = dialogue_pose;  // frame 0 sets the dialogue up
+      if (frame > 0) pose_by_line[line] = dialogue_state.dialogue_pose;  // frame 0 sets the dialogue up
     }
     std::vector<int> poses;
     for (const auto& [line, pose] : pose_by_line) poses.push_back(pose);
@@ -177,20 +177,20 @@ TEST_F(DialogueTest, Stage6TurnsAtLineNineOnce) {
   int flashes = 0;
   int mirrored_frames = 0, frames_after_turn = 0;
   for (int frame = 0; frame < 5000 && dialogue_running_now(); ++frame) {
-    const int line = dialogue_line;  // the line this frame's pose is taken from
-    flash_level = 0;
+    const int line = dialogue_state.dialogue_line;  // the line this frame's pose is taken from
+    boss_state.flash_level = 0;
     step(frame % 2 == 0);
-    flashes += flash_level == 255;
+    flashes += boss_state.flash_level == 255;
     if (line >= 9 && dialogue_running_now()) {
       ++frames_after_turn;
       mirrored_frames += drawn(ImageTable::face, face_player_mirrored).size() == 1;
     }
   }
   EXPECT_EQ(flashes, 1);
-  EXPECT_EQ(music_playing, 3);
+  EXPECT_EQ(sound_state.music_playing, 3);
   EXPECT_GT(frames_after_turn, 0);
   EXPECT_EQ(mirrored_frames, frames_after_turn);
-  EXPECT_EQ(dialogue_line, 11) << "the mid-stage dialogue ends after line 10";
+  EXPECT_EQ(dialogue_state.dialogue_line, 11) << "the mid-stage dialogue ends after line 10";
 }
 
 TEST_F(DialogueTest, Stage6PictureLinesMoveThePortraitsAside) {
@@ -199,12 +199,12 @@ TEST_F(DialogueTest, Stage6PictureLinesMoveThePortraitsAside) {
   int last_stage_x = 0;
   for (int frame = 0; frame < 5000 && dialogue_running_now() && line < 4; ++frame) {
     step();
-    line = dialogue_line;
-    if (line == 3 && dialogue_focus == -20) last_stage_x = stage_portrait_x();
+    line = dialogue_state.dialogue_line;
+    if (line == 3 && dialogue_state.dialogue_focus == -20) last_stage_x = stage_portrait_x();
   }
-  EXPECT_EQ(stage_portrait_shift, 600) << "the commander has left to the right";
+  EXPECT_EQ(dialogue_state.stage_portrait_shift, 600) << "the commander has left to the right";
   EXPECT_EQ(last_stage_x, 600 - 20 + 174);
-  EXPECT_EQ(player_portrait_shift, -60);
+  EXPECT_EQ(dialogue_state.player_portrait_shift, -60);
   step();
   const auto picture = drawn(ImageTable::face, 10);  // line 4 shows extra picture 10
   ASSERT_EQ(picture.size(), 1u);

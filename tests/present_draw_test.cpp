@@ -31,9 +31,9 @@ TEST_F(PresentTest, LayersArePaintedBackToFront) {
   add(bullets, 4);
   add(bombs, 1);
   shots[0] = Shot{.state = shot_flying, .kind = 0};
-  shield_level = 2;
-  costume_owned[0] = 1;
-  nearest_bullet_px = 60;
+  player_state.shield_level = 2;
+  progress.costume_owned[0] = 1;
+  run_state.nearest_bullet_px = 60;
   frame();
   const ImageTable order[] = {ImageTable::background_strip, ImageTable::boss, ImageTable::ground,
                               ImageTable::item, ImageTable::enemy, ImageTable::effect,
@@ -85,7 +85,7 @@ TEST_F(PresentTest, GroundObjectsGoUnderTheBossesOnStage4AndInStage2sSignal) {
   const Case cases[] = {{1, 0, false}, {4, 0, true}, {2, 0, false}, {2, 1, true}, {6, 1, false}};
   for (const Case& c : cases) {
     stage = c.stage;
-    boss_signal = c.signal;
+    boss_state.boss_signal = c.signal;
     clear_list(bosses);
     clear_list(ground_objects);
     add(bosses, 2);
@@ -94,7 +94,7 @@ TEST_F(PresentTest, GroundObjectsGoUnderTheBossesOnStage4AndInStage2sSignal) {
     EXPECT_EQ(first_draw_of(ImageTable::ground) < first_draw_of(ImageTable::boss), c.ground_first)
         << "stage " << c.stage << " signal " << c.signal;
   }
-  boss_signal = 0;
+  boss_state.boss_signal = 0;
 }
 
 TEST_F(PresentTest, CurtainHidesTheFieldThenOpensFromBothSides) {
@@ -102,7 +102,7 @@ TEST_F(PresentTest, CurtainHidesTheFieldThenOpensFromBothSides) {
   const Case cases[] = {{1, 1, 480, true}, {149, 1, 480, true}, {150, 2, 240, false},
                         {160, 2, 140, false}, {173, 2, 10, false}, {174, 0, 0, false}};
   for (const Case& c : cases) {
-    stage_frame = c.frame;
+    player_state.stage_frame = c.frame;
     frame();
     std::vector<Call> field_boxes;
     for (const Call& b : boxes())
@@ -132,9 +132,9 @@ TEST_F(PresentTest, BossGaugeLengthFollowsTheHitPointsLeft) {
       {2000000, 0, 4000000, 0, 1, 205, true},  // big numbers do not overflow
   };
   for (const Case& c : cases) {
-    gauge_hp = {c.hp0, c.hp1};
-    gauge_hp_max = {c.max0, c.max1};
-    boss_phase = c.phase;
+    boss_state.gauge_hp = {c.hp0, c.hp1};
+    boss_state.gauge_hp_max = {c.max0, c.max1};
+    enemy_field.boss_phase = c.phase;
     frame();
     const auto all = boxes();
     EXPECT_EQ(has_box(all, 3, 2, 407, 13), c.drawn) << c.hp0 << "/" << c.max0;
@@ -151,8 +151,8 @@ TEST_F(PresentTest, BossTimerShowsSecondsLeftRoundedUp) {
   const Case cases[] = {{2350, 6000, true, 2, 4}, {0, 6000, true, 0, 0}, {99, 6000, true, 0, 1},
                         {6000, 6000, false, 0, 0}};
   for (const Case& c : cases) {
-    boss_time = c.time;
-    boss_time_total = c.total;
+    enemy_field.boss_time = c.time;
+    enemy_field.boss_time_total = c.total;
     frame();
     const auto timer = drawn(ImageTable::label, label_timer);
     ASSERT_EQ(timer.size(), c.shown ? 1u : 0u) << c.time;
@@ -172,7 +172,7 @@ TEST_F(PresentTest, ShieldIsRedAtOneCyanAboveAndMarkedFullAtThree) {
   const Case cases[] = {{0, 0, 0, 0, 0, 0, false}, {1, 4, 255, 0, 0, 1, false},
                         {2, 4, 0, 255, 255, 2, false}, {3, 4, 0, 255, 255, 2, true}};
   for (const Case& c : cases) {
-    shield_level = c.level;
+    player_state.shield_level = c.level;
     frame();
     const auto shield = drawn(ImageTable::hud, hud_shield);
     ASSERT_EQ(static_cast<int>(shield.size()), c.draws) << "level " << c.level;
@@ -190,8 +190,8 @@ TEST_F(PresentTest, ShieldIsRedAtOneCyanAboveAndMarkedFullAtThree) {
 }
 
 TEST_F(PresentTest, ShieldTurnsFourWaysWithThePlayerFrame) {
-  shield_level = 1;
-  player_frame = 5;  // r = 80
+  player_state.shield_level = 1;
+  player_state.player_frame = 5;  // r = 80
   frame();
   const auto shield = drawn(ImageTable::hud, hud_shield);
   ASSERT_EQ(shield.size(), 4u);
@@ -203,10 +203,10 @@ TEST_F(PresentTest, PanelShowsScoresStockAndWarpGauge) {
   struct Case { int gauge, bar_end; int lives, stock; };
   const Case cases[] = {{400, 626, 3, 2}, {3, 496, 1, 0}, {200, 561, 0, 0}};
   for (const Case& c : cases) {
-    warp_gauge = c.gauge;
+    player_state.warp_gauge = c.gauge;
     lives = c.lives;
-    high_score[1] = 5;
-    player_score = 7;
+    progress.high_score[1] = 5;
+    player_state.player_score = 7;
     frame();
     EXPECT_TRUE(has_box(boxes(), 496, 267, c.bar_end, 275)) << "gauge " << c.gauge;
     const auto panel = drawn(ImageTable::picture, picture_panel);
@@ -224,7 +224,7 @@ TEST_F(PresentTest, PanelShowsScoresStockAndWarpGauge) {
 
 TEST_F(PresentTest, ScoreIsTintedAndEverythingElseIsNot) {
   score_tint = {255, 0, 255};
-  player_score = 3;
+  player_state.player_score = 3;
   frame();
   for (const Call& d : drawn(ImageTable::label)) {
     const bool score_digit = d.x == 618 && d.y == 120;
@@ -252,8 +252,8 @@ TEST_F(PresentTest, ExtraLifeBannerRisesRestsAndParks) {
 }
 
 TEST_F(PresentTest, FrozenWorldShowsShadeGhostAndFrozenShipButNoShots) {
-  warp_timer = 50;
-  warp_gauge = 160;
+  player_state.warp_timer = 50;
+  player_state.warp_gauge = 160;
   ghost_x = 10 * 1024;
   ghost_y = -20 * 1024;
   shots[0] = Shot{.state = shot_flying, .kind = 0};
@@ -283,10 +283,10 @@ TEST_F(PresentTest, ShipPictureFollowsBankFireAndWeapon) {
   };
   for (const Case& c : cases) {
     bank = c.bank;
-    fire_hold = c.fire;
-    weapon[0] = c.weapon0;
-    stage_frame = c.frame;
-    invulnerable_timer = 0;
+    player_state.fire_hold = c.fire;
+    player_state.weapon[0] = c.weapon0;
+    player_state.stage_frame = c.frame;
+    player_state.invulnerable_timer = 0;
     frame();
     const auto ship_draw = drawn(c.set);
     ASSERT_EQ(ship_draw.size(), 1u) << "bank " << c.bank;
@@ -318,14 +318,14 @@ TEST_F(PresentTest, ScrollSpeedsAreForcedEveryFrameOrOnlyAtTheStart) {
                         {2, 150, true},  {2, 151, false}, {5, 100, true},  {5, 5000, false}};
   for (const Case& c : cases) {
     stage = c.stage;
-    stage_frame = c.frame;
-    scroll_speed = layer_speed = ground_speed = 7;
+    player_state.stage_frame = c.frame;
+    stage_clock.scroll_speed = stage_clock.layer_speed = stage_clock.ground_speed = 7;
     frame();
     if (c.forced)
-      EXPECT_EQ((std::array{scroll_speed, layer_speed, ground_speed}), (std::array{1024, 512, 682}))
+      EXPECT_EQ((std::array{stage_clock.scroll_speed, stage_clock.layer_speed, stage_clock.ground_speed}), (std::array{1024, 512, 682}))
           << "stage " << c.stage << " frame " << c.frame;
     else
-      EXPECT_EQ(scroll_speed, 7) << "stage " << c.stage << " frame " << c.frame;
+      EXPECT_EQ(stage_clock.scroll_speed, 7) << "stage " << c.stage << " frame " << c.frame;
   }
 }
 
@@ -334,24 +334,24 @@ TEST_F(PresentTest, BackgroundStacksStripsByTheMapAndRepeatsTheTop) {
   // The bottom row k = 0 shows map entry far_pos / 120 (wrapped into 20..23 past the end).
   const Case cases[] = {{0, 0, 360}, {130, 1, 370}, {120 * 23, 15, 360}, {120 * 24, 12, 360}, {120 * 30, 14, 360}};
   for (const Case& c : cases) {
-    far_layer_pos = c.far_pos;
+    stage_clock.far_layer_pos = c.far_pos;
     frame();
     const auto strips = drawn(ImageTable::background_strip);
     ASSERT_FALSE(strips.empty());
     EXPECT_EQ(name_of(strips[0]).index, c.bottom_strip) << "far " << c.far_pos;
     EXPECT_EQ(strips[0].y, c.bottom_y) << "far " << c.far_pos;
-    EXPECT_EQ(scroll_speed, 1024) << "the map's end is never reached";
+    EXPECT_EQ(stage_clock.scroll_speed, 1024) << "the map's end is never reached";
   }
-  far_layer_pos = 0;
+  stage_clock.far_layer_pos = 0;
 }
 
 TEST_F(PresentTest, BossBackdropReplacesTheBackgroundAndStartsTheBossMusic) {
   backdrop_level = 300;
-  music_playing = 0;
+  sound_state.music_playing = 0;
   frame();
   EXPECT_TRUE(drawn(ImageTable::background_strip).empty());
   EXPECT_FALSE(drawn(ImageTable::picture, picture_boss_backdrop).empty());
-  EXPECT_EQ(music_playing, 2);
+  EXPECT_EQ(sound_state.music_playing, 2);
   const auto approach = drawn(ImageTable::picture, picture_boss_approach);
   ASSERT_EQ(approach.size(), 1u);
   EXPECT_EQ(approach[0].blend_amount, 211);  // fading out over the backdrop
@@ -359,25 +359,25 @@ TEST_F(PresentTest, BossBackdropReplacesTheBackgroundAndStartsTheBossMusic) {
 
 TEST_F(PresentTest, WarpEndMakesOneFlashAndOneSound) {
   set_sound_cooldowns();
-  warp_trigger = 15;
-  warp_from_x = 1024;
-  warp_from_y = 2048;
+  player_state.warp_trigger = 15;
+  player_state.warp_from_x = 1024;
+  player_state.warp_from_y = 2048;
   frame();
-  EXPECT_EQ(warp_trigger, 0);
+  EXPECT_EQ(player_state.warp_trigger, 0);
   ASSERT_EQ(list_length(effects), 1);
   EXPECT_EQ(effects.first->kind, effect_warp_flash);
-  EXPECT_GT(sound_cooldown[36], 0);
+  EXPECT_GT(sound_state.sound_cooldown[36], 0);
   frame();
   EXPECT_EQ(list_length(effects), 1);
 }
 
 TEST_F(PresentTest, FlashFadesByEightAFrame) {
-  flash_level = 20;
+  boss_state.flash_level = 20;
   frame();
-  EXPECT_EQ(flash_level, 12);
+  EXPECT_EQ(boss_state.flash_level, 12);
   frame();
   frame();
-  EXPECT_EQ(flash_level, 0);
+  EXPECT_EQ(boss_state.flash_level, 0);
 }
 
 TEST_F(PresentTest, CutinShowsItsFrameAndVictoryLineWhileSettled) {
@@ -385,7 +385,7 @@ TEST_F(PresentTest, CutinShowsItsFrameAndVictoryLineWhileSettled) {
   const Case cases[] = {{481, false, 0, false}, {480, true, 0.025, false}, {90, true, 1.0, true},
                         {0, true, 290 / 380.0, false}, {-300, true, 0.0, false}, {-301, false, 0, false}};
   for (const Case& c : cases) {
-    cutin_pos = c.pos;
+    boss_state.cutin_pos = c.pos;
     frame();
     const auto win = drawn(ImageTable::stage_picture, stage_win);
     ASSERT_EQ(win.size(), c.drawn ? 1u : 0u) << c.pos;
@@ -399,18 +399,18 @@ TEST_F(PresentTest, CutinShowsItsFrameAndVictoryLineWhileSettled) {
 }
 
 TEST_F(PresentTest, StageEndCountsWhileTheShipLivesAndPlaysTheJingle) {
-  boss_phase = 0;
-  music_playing = 0;
+  enemy_field.boss_phase = 0;
+  sound_state.music_playing = 0;
   frame();
-  EXPECT_EQ(clear_count, 1);
-  EXPECT_EQ(music_playing, 4);
-  death_timer = 5;
+  EXPECT_EQ(run_state.clear_count, 1);
+  EXPECT_EQ(sound_state.music_playing, 4);
+  player_state.death_timer = 5;
   frame();
-  EXPECT_EQ(clear_count, 1);
-  death_timer = 0;
-  boss_time = 0;  // timed out: silence instead of the jingle
+  EXPECT_EQ(run_state.clear_count, 1);
+  player_state.death_timer = 0;
+  enemy_field.boss_time = 0;  // timed out: silence instead of the jingle
   frame();
-  EXPECT_EQ(music_set, 100);
+  EXPECT_EQ(sound_state.music_set, 100);
   EXPECT_FALSE(drawn(ImageTable::font, 'T').empty());
 }
 
@@ -424,24 +424,24 @@ TEST_F(PresentTest, TallyPaysTheBonusOnceAndRaisesThePracticeLimit) {
   };
   for (const Case& c : cases) {
     stage = c.stage;
-    boss_time = c.boss_time;
-    shield_level = c.shield;
+    enemy_field.boss_time = c.boss_time;
+    player_state.shield_level = c.shield;
     lives = c.lives;
     play_mode = c.mode;
-    player_score = 0;
-    practice_limit[1] = 1;
-    clear_count = 251;
+    player_state.player_score = 0;
+    progress.practice_limit[1] = 1;
+    run_state.clear_count = 251;
     for (int i = 0; i < 20; ++i) frame();
-    EXPECT_EQ(player_score, c.score) << c.name;
-    EXPECT_EQ(practice_limit[1], c.limit) << c.name;
-    EXPECT_EQ(clear_count, 271) << c.name;
+    EXPECT_EQ(player_state.player_score, c.score) << c.name;
+    EXPECT_EQ(progress.practice_limit[1], c.limit) << c.name;
+    EXPECT_EQ(run_state.clear_count, 271) << c.name;
     EXPECT_TRUE(drawn(ImageTable::picture).empty()) << c.name << ": only the tally is drawn";
   }
 }
 
 TEST_F(PresentTest, TallyRowsShowCountBonusAndProduct) {
-  shield_level = 2;
-  clear_count = 300;
+  player_state.shield_level = 2;
+  run_state.clear_count = 300;
   frame();
   std::map<int, std::vector<int>> digits_by_x;  // row y 260: digits drawn at y 259
   for (const Call& d : drawn(ImageTable::label))
@@ -458,9 +458,9 @@ TEST_F(PresentTest, TallyRowsShowCountBonusAndProduct) {
 }
 
 TEST_F(PresentTest, AvatarLayersTheOwnedCostumeFromTheBack) {
-  costume_owned = {};
-  costume_choice = {1, 0, 4, 2};
-  for (int item : {4, 18, 11}) costume_owned[static_cast<std::size_t>(item)] = 1;  // 4k+n: 4 = (1, 0), 11 = (2, 3)
+  progress.costume_owned = {};
+  progress.costume_choice = {1, 0, 4, 2};
+  for (int item : {4, 18, 11}) progress.costume_owned[static_cast<std::size_t>(item)] = 1;  // 4k+n: 4 = (1, 0), 11 = (2, 3)
   frame();
   std::vector<int> layers;
   for (const Call& c : drawn(ImageTable::costume)) {
@@ -473,11 +473,11 @@ TEST_F(PresentTest, AvatarLayersTheOwnedCostumeFromTheBack) {
 
 TEST_F(PresentTest, DemoMarkerBlinksAndCaptionStays) {
   play_mode = Demo;
-  player_frame = 19;
+  player_state.player_frame = 19;
   frame();
   EXPECT_EQ(drawn(ImageTable::picture, picture_demo_marker).size(), 1u);
   EXPECT_EQ(drawn(ImageTable::picture, picture_demo_caption).size(), 1u);
-  player_frame = 20;
+  player_state.player_frame = 20;
   frame();
   EXPECT_TRUE(drawn(ImageTable::picture, picture_demo_marker).empty());
   EXPECT_EQ(drawn(ImageTable::picture, picture_demo_caption).size(), 1u);
@@ -489,11 +489,11 @@ TEST_F(PresentTest, GrazeRingPulsesFasterAsBulletsComeClose) {
   const Case cases[] = {{640, 8, 0}, {60, 8, 4}, {40, 8, 8}, {0, 8, 8}};
   for (const Case& c : cases) {
     ship().part_frame = {0, 1, 0, 0};  // ring at its smallest, growing
-    nearest_bullet_px = c.nearest_px;
+    run_state.nearest_bullet_px = c.nearest_px;
     int moves = 0;
     for (int i = 0; i < c.frames; ++i) {
-      stage_frame = 400 + i;
-      invulnerable_timer = 0;
+      player_state.stage_frame = 400 + i;
+      player_state.invulnerable_timer = 0;
       const int before = ship().part_frame[0];
       frame();
       moves += ship().part_frame[0] != before;

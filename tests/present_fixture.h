@@ -41,26 +41,26 @@ class PresentTest : public ::testing::Test {
     stage = 1;
     play_mode = Normal;
     difficulty = 1;
-    clear_count = 0;
-    stage_over = 0;
-    stage_frame = 400;  // the curtain is open
-    player_frame = 400;
+    run_state.clear_count = 0;
+    run_state.stage_over = 0;
+    player_state.stage_frame = 400;  // the curtain is open
+    player_state.player_frame = 400;
     lives = 3;
-    shield_level = 0;
-    death_timer = 0;
-    invulnerable_timer = 0;
-    reentry_timer = 0;
-    warp_timer = 0;
-    warp_gauge = 400;
-    warp_trigger = 0;
-    weapon = {1, 1, 1};
-    boss_phase = 10;
-    boss_time = boss_time_total = 100000;
-    gauge_hp = gauge_hp_max = {0, 0};
-    flash_level = 0;
-    cutin_pos = 481;
-    shock_ring_x = shock_ring_y = 10000;
-    nearest_bullet_px = 640;
+    player_state.shield_level = 0;
+    player_state.death_timer = 0;
+    player_state.invulnerable_timer = 0;
+    player_state.reentry_timer = 0;
+    player_state.warp_timer = 0;
+    player_state.warp_gauge = 400;
+    player_state.warp_trigger = 0;
+    player_state.weapon = {1, 1, 1};
+    enemy_field.boss_phase = 10;
+    enemy_field.boss_time = enemy_field.boss_time_total = 100000;
+    boss_state.gauge_hp = boss_state.gauge_hp_max = {0, 0};
+    boss_state.flash_level = 0;
+    boss_state.cutin_pos = 481;
+    run_state.shock_ring_x = run_state.shock_ring_y = 10000;
+    run_state.nearest_bullet_px = 640;
     reset_presentation_for_run();
     update_dialogue();  // the idle state every stage frame starts from
     headless::set_logging(true);

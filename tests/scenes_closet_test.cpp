@@ -10,9 +10,9 @@ namespace {
 class Closet : public testing::SceneTest {
  protected:
   void own_only(const std::vector<int>& items) {
-    costume_owned.fill(0);
-    for (int i = 0; i < 4; ++i) costume_owned[i] = 1;
-    for (int i : items) costume_owned[i] = 1;
+    progress.costume_owned.fill(0);
+    for (int i = 0; i < 4; ++i) progress.costume_owned[i] = 1;
+    for (int i : items) progress.costume_owned[i] = 1;
   }
   static MenuPresses press(bool MenuPresses::*which) {
     MenuPresses p;
@@ -41,15 +41,15 @@ TEST_F(Closet, RowsStepOnlyThroughOwnedItemsAndWrap) {
   };
   for (const Case& c : cases) {
     own_only(c.owned);
-    costume_choice = {0, 0, 0, 0};
-    costume_choice[c.column] = static_cast<std::int16_t>(c.start);
+    progress.costume_choice = {0, 0, 0, 0};
+    progress.costume_choice[c.column] = static_cast<std::int16_t>(c.start);
     enter_closet();
     for (int i = 0; i < c.column; ++i) update_closet(press(&MenuPresses::right));
     for (int expected : c.rows) {
-      sound_cooldown.fill(0);
+      sound_state.sound_cooldown.fill(0);
       headless::clear_log();
       update_closet(press(c.key));
-      EXPECT_EQ(costume_choice[c.column], expected) << "column " << c.column;
+      EXPECT_EQ(progress.costume_choice[c.column], expected) << "column " << c.column;
       int cursor_sounds = 0;
       for (const auto& call : headless::log()) cursor_sounds += call.op == "PlaySound" && call.path == "data/cursol.wav";
       EXPECT_EQ(cursor_sounds, 1);
@@ -59,18 +59,18 @@ TEST_F(Closet, RowsStepOnlyThroughOwnedItemsAndWrap) {
 
 TEST_F(Closet, ColumnsWrapAndKeepTheirOwnChoice) {
   own_only({4, 5, 6, 7, 8});
-  costume_choice = {2, 1, 0, 1};
+  progress.costume_choice = {2, 1, 0, 1};
   enter_closet();
   update_closet(press(&MenuPresses::left));  // column 3
   update_closet(press(&MenuPresses::down));  // its next owned row: 0 (row 2 of column 3 is not owned)
-  EXPECT_EQ(costume_choice, (std::array<std::int16_t, 4>{2, 1, 0, 0}));
+  EXPECT_EQ(progress.costume_choice, (std::array<std::int16_t, 4>{2, 1, 0, 0}));
   update_closet(press(&MenuPresses::right));  // column 0
   update_closet(press(&MenuPresses::up));     // row 2 of column 0 is item 8: owned; up goes to row 1
-  EXPECT_EQ(costume_choice, (std::array<std::int16_t, 4>{1, 1, 0, 0}));
+  EXPECT_EQ(progress.costume_choice, (std::array<std::int16_t, 4>{1, 1, 0, 0}));
 }
 
 TEST_F(Closet, PortraitLayersColumnZeroOnTopAndItemEighteenBehindAll) {
-  costume_owned.fill(1);
+  progress.costume_owned.fill(1);
   struct Case { std::array<std::int16_t, 4> choice; std::vector<int> layers; };
   const Case cases[] = {
       {{0, 0, 0, 0}, {3, 2, 1, 0}},
@@ -78,19 +78,19 @@ TEST_F(Closet, PortraitLayersColumnZeroOnTopAndItemEighteenBehindAll) {
       {{4, 4, 3, 4}, {19, 14, 17, 16}},
   };
   for (const Case& c : cases) {
-    costume_choice = c.choice;
+    progress.costume_choice = c.choice;
     EXPECT_EQ(portrait_layers(), c.layers);
   }
-  costume_owned[18] = 0;  // an unowned choice (only from an edited file) is not drawn
-  costume_owned[5] = 0;
-  costume_choice = {0, 1, 4, 0};
+  progress.costume_owned[18] = 0;  // an unowned choice (only from an edited file) is not drawn
+  progress.costume_owned[5] = 0;
+  progress.costume_choice = {0, 1, 4, 0};
   EXPECT_EQ(portrait_layers(), (std::vector<int>{3, 0}));
 }
 
 TEST_F(Closet, LeavingWithConfirmOrCancelStoresTheChoice) {
   own_only({5, 9});
   for (bool MenuPresses::*key : {&MenuPresses::confirm, &MenuPresses::cancel}) {
-    costume_choice = {0, 0, 0, 0};
+    progress.costume_choice = {0, 0, 0, 0};
     enter_closet();
     update_closet(press(&MenuPresses::right));
     update_closet(press(&MenuPresses::up));  // column 1: row 2
@@ -102,7 +102,7 @@ TEST_F(Closet, LeavingWithConfirmOrCancelStoresTheChoice) {
 
 TEST_F(Closet, GridShowsOwnedItemsAndTheSelectedFrameBlinks) {
   own_only({6});
-  costume_choice = {0, 0, 1, 0};
+  progress.costume_choice = {0, 0, 1, 0};
   ClosetPictures pictures{headless::make_image(640, 480), headless::make_image(82, 86)};
   enter_closet();
   std::vector<int> frames_on;

@@ -46,7 +46,7 @@ class GameCycle : public testing::SceneTest {
           input.push_back(input_button1 | ((headless::flip_count() / 50) % 2 ? input_left : input_right));
           break;
         }
-        recorded_score = player_score;
+        recorded_score = player_state.player_score;
         if (question_shown()) {
           queue({input_up, input_button1}, 2);
           phase = open_replay;
@@ -59,7 +59,7 @@ class GameCycle : public testing::SceneTest {
         }
         break;
       case watch_replay:
-        if (results_shown()) played_back_score = player_score;
+        if (results_shown()) played_back_score = player_state.player_score;
         if (menu_shown()) phase = quit;
         break;
       default:
@@ -92,12 +92,12 @@ TEST_F(GameCycle, PlaySaveListWatchAndRestart) {
   RecordProperty("score", recorded_score);
   EXPECT_EQ(played_back_score, recorded_score);
   EXPECT_TRUE(std::filesystem::exists(replay_file_name(1, recorded_score)));
-  EXPECT_EQ(furthest_stage[1], 0);  // stage 1 was never cleared
+  EXPECT_EQ(progress.furthest_stage[1], 0);  // stage 1 was never cleared
 
   // A restart reads back what the game wrote.
-  high_score[1] = -5;
+  progress.high_score[1] = -5;
   read_options();
-  EXPECT_EQ(high_score[1], recorded_score);
+  EXPECT_EQ(progress.high_score[1], recorded_score);
   EXPECT_TRUE(std::filesystem::exists("Option/avaget.dat"));
   EXPECT_TRUE(std::filesystem::exists("Option/avable1.dat"));
 }

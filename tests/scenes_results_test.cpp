@@ -19,8 +19,8 @@ class Results : public testing::SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     difficulty = 1;
-    player_score = 4500;
-    high_score[1] = 4500;
+    player_state.player_score = 4500;
+    progress.high_score[1] = 4500;
     for (int i = 0; i < replay_buffer_size; ++i) replay_buffer[i] = static_cast<std::uint8_t>(i % 251);
   }
   // First frame that showed the save question, or -1.
@@ -45,7 +45,7 @@ TEST_F(Results, QuestionOnlyAfterANormalGameOthersTimeOut) {
     SCOPED_TRACE(c.mode);
     frames.clear();
     keys.clear();
-    music_set = -1;
+    sound_state.music_set = -1;
     play_mode = c.mode;
     fire_latch = 1;
     wait(170);
@@ -53,7 +53,7 @@ TEST_F(Results, QuestionOnlyAfterANormalGameOthersTimeOut) {
     run_results_screen(c.completed);
     EXPECT_TRUE(shows_text(0, 232, 77, c.heading));
     EXPECT_TRUE(shows_text(0, 241, 228, "SCORE"));
-    EXPECT_EQ(music_set, c.music);
+    EXPECT_EQ(sound_state.music_set, c.music);
     if (c.asks) {
       EXPECT_EQ(first_question_frame(), 160);
       EXPECT_EQ(drawn(160, panel), (std::vector<std::pair<int, int>>{{123, 321}}));

@@ -122,7 +122,7 @@ TEST_F(Title, SpaceReturnsToTheMainPageAsANormalGame) {
 }
 
 TEST_F(Title, PracticeStageWrapsWithinTheLimit) {
-  practice_limit[1] = 2;
+  progress.practice_limit[1] = 2;
   wait(menu_ready);
   tap(down, 2);  // PRACTICE
   tap(confirm);  // level page on NORMAL
@@ -142,7 +142,7 @@ TEST_F(Title, PracticeStageWrapsWithinTheLimit) {
   EXPECT_EQ(play_mode, Practice);
   EXPECT_EQ(stage, 2);
   EXPECT_EQ(difficulty, 1);
-  EXPECT_EQ(hit_count, 50);
+  EXPECT_EQ(run_state.hit_count, 50);
 }
 
 TEST_F(Title, ReplayPageScrollsAndWraps) {
@@ -207,7 +207,7 @@ TEST_F(Title, ConfigPageStoresTheControlSetting) {
   run_title();
   EXPECT_EQ(glyph_at(moved, '>'), (std::pair{156, 240}));
   EXPECT_TRUE(shows_text(moved, 172, 240, "KEYBOARD"));
-  EXPECT_EQ(keyboard_only, 1);
+  EXPECT_EQ(progress.keyboard_only, 1);
   EXPECT_EQ(read_text("Option/usepad.dat"), "1\n");
   EXPECT_EQ(main_cursor(last()), 0);
 }
@@ -267,7 +267,7 @@ TEST_F(Title, HintStripsNameTheKeysAsBound) {
     key_binding = default_key_binding;
     for (auto [input, code] : c.bindings) bind_key(key_binding, input, code);
     headless::set_pad_present(c.pad);
-    keyboard_only = c.keys_only ? 1 : 0;
+    progress.keyboard_only = c.keys_only ? 1 : 0;
     wait(menu_ready);
     tap(confirm);  // the level page
     wait(2);
@@ -306,7 +306,7 @@ TEST_F(Title, WindowRowStepsThroughTheSizesThatFitAndKeepsTheChoice) {
   EXPECT_EQ(window_scale_choice, window_scale_auto);
   EXPECT_EQ(headless::window_scale_choice(), window_scale_auto);
   EXPECT_EQ(read_text("Option/window.dat"), "0\n");
-  EXPECT_EQ(keyboard_only, 0) << "the control rows stay as they were";
+  EXPECT_EQ(progress.keyboard_only, 0) << "the control rows stay as they were";
 }
 
 TEST_F(Title, WindowChoiceLargerThanTheDesktopStaysUntilSteppedDown) {
@@ -338,7 +338,7 @@ TEST_F(Title, StartLeavesWithANormalGameOnTheChosenLevel) {
   EXPECT_EQ(stage, 1);
   EXPECT_EQ(difficulty, 0);
   EXPECT_EQ(quit_requested, 0);
-  EXPECT_EQ(hit_count, 0);
+  EXPECT_EQ(run_state.hit_count, 0);
   // Every picture the title loaded is released again.
   for (const auto& call : frames.back())
     if (call.op == "DrawImage") {

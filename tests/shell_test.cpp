@@ -27,41 +27,41 @@ class StageFrameTest : public ::testing::Test {
   }
   // A boss fight whose clock is running.
   void start_boss_clock() {
-    boss_phase = 1;
-    gauge_hp_max[0] = 100;
-    boss_count = 1;
-    boss_time = 500;
+    enemy_field.boss_phase = 1;
+    boss_state.gauge_hp_max[0] = 100;
+    boss_state.boss_count = 1;
+    enemy_field.boss_time = 500;
   }
 };
 
 TEST_F(StageFrameTest, BossClockRunsOnlyInAFightThatIsNotFrozenOrCleared) {
   start_boss_clock();
   run_stage_frame();
-  EXPECT_EQ(boss_time, 499);
+  EXPECT_EQ(enemy_field.boss_time, 499);
 
-  warp_timer = 5;  // the world stands still during a warp
+  player_state.warp_timer = 5;  // the world stands still during a warp
   run_stage_frame();
-  EXPECT_EQ(boss_time, 499);
+  EXPECT_EQ(enemy_field.boss_time, 499);
 
-  warp_timer = 0;
-  clear_count = 260;  // only drawing runs once the clear count passes 250
-  int frame_before = stage_frame;
+  player_state.warp_timer = 0;
+  run_state.clear_count = 260;  // only drawing runs once the clear count passes 250
+  int frame_before = player_state.stage_frame;
   run_stage_frame();
-  EXPECT_EQ(boss_time, 499);
-  EXPECT_EQ(stage_frame, frame_before);
+  EXPECT_EQ(enemy_field.boss_time, 499);
+  EXPECT_EQ(player_state.stage_frame, frame_before);
 }
 
 TEST_F(StageFrameTest, ShipIsInvulnerableLateInTheClearSequence) {
-  clear_count = 241;
-  invulnerable_timer = 0;
+  run_state.clear_count = 241;
+  player_state.invulnerable_timer = 0;
   run_stage_frame();
-  EXPECT_EQ(invulnerable_timer, 10);
+  EXPECT_EQ(player_state.invulnerable_timer, 10);
 }
 
 TEST_F(StageFrameTest, WarpFreezesEffects) {
   GameObject* smoke = spawn_object(256, effects, 1, 0, 0);
   ASSERT_NE(smoke, nullptr);
-  warp_timer = 5;
+  player_state.warp_timer = 5;
   run_stage_frame();
   EXPECT_EQ(smoke->state, 1) << "effects must not update while frozen";
   EXPECT_EQ(smoke->age, 0);
@@ -70,10 +70,10 @@ TEST_F(StageFrameTest, WarpFreezesEffects) {
 TEST_F(StageFrameTest, EscapeOrSpaceLeavesTheStage) {
   for (int key : {key_escape, key_space}) {
     stage = 2;
-    stage_over = 0;
+    run_state.stage_over = 0;
     headless::set_key(key, true);
     run_stage_frame();
-    EXPECT_EQ(stage_over, 1);
+    EXPECT_EQ(run_state.stage_over, 1);
     EXPECT_EQ(stage, 0);
     headless::set_key(key, false);
   }
@@ -81,13 +81,13 @@ TEST_F(StageFrameTest, EscapeOrSpaceLeavesTheStage) {
 
 TEST_F(StageFrameTest, ShockRingCoveringTheShipCountsAHit) {
   const GameObject& ship = player_list.master;
-  shock_ring_x = (ship.x + 245760) / 1024;
-  shock_ring_y = (ship.y + 245760) / 1024;
-  shock_ring_radius = 0;
-  hit_count = 0;
+  run_state.shock_ring_x = (ship.x + 245760) / 1024;
+  run_state.shock_ring_y = (ship.y + 245760) / 1024;
+  run_state.shock_ring_radius = 0;
+  run_state.hit_count = 0;
   run_stage_frame();
-  EXPECT_EQ(shock_ring_radius, 16);
-  EXPECT_EQ(hit_count, 1);
+  EXPECT_EQ(run_state.shock_ring_radius, 16);
+  EXPECT_EQ(run_state.hit_count, 1);
 }
 
 struct ClearCase {
@@ -123,23 +123,23 @@ TEST(StageClear, EachModeEndsOrContinuesAsItShould) {
     reset_run();
     reset_stage();
     start_stage_frames();
-    furthest_stage[1] = static_cast<std::int16_t>(c.furthest_before);
-    costume_owned = {1, 1, 1, 1};
+    progress.furthest_stage[1] = static_cast<std::int16_t>(c.furthest_before);
+    progress.costume_owned = {1, 1, 1, 1};
     costume_new = {-1, -1};
-    clear_count = 451;
-    stage_over = 0;
+    run_state.clear_count = 451;
+    run_state.stage_over = 0;
     run_stage_frame();
-    EXPECT_EQ(stage_over, 1) << c.name;
+    EXPECT_EQ(run_state.stage_over, 1) << c.name;
     EXPECT_EQ(stage, c.stage_after) << c.name;
-    EXPECT_EQ(game_result, c.result_after) << c.name;
-    EXPECT_EQ(furthest_stage[1], c.furthest_after) << c.name;
+    EXPECT_EQ(run_state.game_result, c.result_after) << c.name;
+    EXPECT_EQ(progress.furthest_stage[1], c.furthest_after) << c.name;
     int won = 0;
     for (std::int16_t item : costume_new)
       if (item >= 0) {
         ++won;
         EXPECT_GE(item, 4) << c.name;
         EXPECT_LE(item, 15) << c.name;
-        EXPECT_EQ(costume_owned[item], 1) << c.name;
+        EXPECT_EQ(progress.costume_owned[item], 1) << c.name;
       }
     EXPECT_EQ(won, c.items_won) << c.name;
   }
@@ -147,9 +147,9 @@ TEST(StageClear, EachModeEndsOrContinuesAsItShould) {
 
 TEST(CostumeWin, InsaneLooksAmongItsOwnFourAndWraps) {
   difficulty = 3;
-  costume_owned = {1, 1, 1, 1};
-  for (int i = 16; i < 20; ++i) costume_owned[i] = 1;
-  costume_owned[17] = 0;
+  progress.costume_owned = {1, 1, 1, 1};
+  for (int i = 16; i < 20; ++i) progress.costume_owned[i] = 1;
+  progress.costume_owned[17] = 0;
   seed_random(1);
   win_costume_item(0);
   EXPECT_EQ(costume_new[0], 17);
@@ -160,12 +160,12 @@ TEST(CostumeWin, InsaneLooksAmongItsOwnFourAndWraps) {
 
 TEST(CostumeWin, NormalWinsTheFirstFreeItemFromARandomStart) {
   difficulty = 1;
-  costume_owned.fill(1);
-  costume_owned[4] = 0;  // only item 4 is free: any start must wrap round to it
+  progress.costume_owned.fill(1);
+  progress.costume_owned[4] = 0;  // only item 4 is free: any start must wrap round to it
   seed_random(1);
   win_costume_item(1);
   EXPECT_EQ(costume_new[1], 4);
-  EXPECT_EQ(costume_owned[4], 1);
+  EXPECT_EQ(progress.costume_owned[4], 1);
 }
 
 TEST_F(StageFrameTest, PlaybackStopsAtTheFirstPressAfterARelease) {
@@ -173,13 +173,13 @@ TEST_F(StageFrameTest, PlaybackStopsAtTheFirstPressAfterARelease) {
   playback_latch = 1;
   headless::set_keyboard(input_button1);  // still held from the title
   run_stage_frame();
-  EXPECT_EQ(stage_over, 0);
+  EXPECT_EQ(run_state.stage_over, 0);
   headless::set_keyboard(0);
   run_stage_frame();
   EXPECT_EQ(playback_latch, 0);
   headless::set_keyboard(input_button1);
   run_stage_frame();
-  EXPECT_EQ(stage_over, 1);
+  EXPECT_EQ(run_state.stage_over, 1);
   EXPECT_EQ(stage, 0);
 }
 

@@ -33,13 +33,13 @@ class SoundTest : public ::testing::Test {
 };
 
 TEST_F(SoundTest, EffectTableLoadsEveryFileWithItsVolume) {
-  EXPECT_EQ(sound_handle[0], -1);
-  EXPECT_EQ(sound_handle[18], -1);
-  EXPECT_EQ(headless::handle_path(sound_handle[16]), "data/RocketSht.wav");
-  EXPECT_EQ(headless::sound_volume(sound_handle[3]), 7700);
-  EXPECT_EQ(headless::sound_volume(sound_handle[37]), 10600);
-  EXPECT_EQ(sound_cooldown_len[15], 10);
-  EXPECT_EQ(sound_cooldown_len[24], 8);
+  EXPECT_EQ(sound_state.sound_handle[0], -1);
+  EXPECT_EQ(sound_state.sound_handle[18], -1);
+  EXPECT_EQ(headless::handle_path(sound_state.sound_handle[16]), "data/RocketSht.wav");
+  EXPECT_EQ(headless::sound_volume(sound_state.sound_handle[3]), 7700);
+  EXPECT_EQ(headless::sound_volume(sound_state.sound_handle[37]), 10600);
+  EXPECT_EQ(sound_state.sound_cooldown_len[15], 10);
+  EXPECT_EQ(sound_state.sound_cooldown_len[24], 8);
 }
 
 TEST_F(SoundTest, CooldownPlaysAnEffectOnceUntilTwoFrameEndsPass) {
@@ -56,7 +56,7 @@ TEST_F(SoundTest, CooldownPlaysAnEffectOnceUntilTwoFrameEndsPass) {
 TEST_F(SoundTest, MissingEffectPlaysNothing) {
   std::filesystem::remove("data/hit.wav");
   load_sound_effects();
-  EXPECT_EQ(sound_handle[1], -1);
+  EXPECT_EQ(sound_state.sound_handle[1], -1);
   play_effect(1);
   EXPECT_EQ(count_calls("PlaySound", "data/hit.wav"), 0);
 }
@@ -67,23 +67,23 @@ TEST_F(SoundTest, EmptySlotBecomesThePlayingSlot) {
   play_music_slot(0);
   EXPECT_EQ(count_calls("PlaySound", "data/stage1.ogg"), 1);
   play_music_slot(3);  // slot 3 of a stage set holds no track
-  EXPECT_EQ(music_playing, 3);
+  EXPECT_EQ(sound_state.music_playing, 3);
   EXPECT_EQ(count_calls("StopSound", "data/stage1.ogg"), 1);
 }
 
 TEST_F(SoundTest, IntroductionRefusesUntilItHasEnded) {
   select_music_set(11);
-  music_mode[0] = music_intro;  // treat the game-over piece as an introduction
+  sound_state.music_mode[0] = music_intro;  // treat the game-over piece as an introduction
   headless::set_sound_length_flips(3);
   play_music_slot(0);
   play_music_slot(1);
-  EXPECT_EQ(music_playing, 0) << "refused while the introduction plays";
+  EXPECT_EQ(sound_state.music_playing, 0) << "refused while the introduction plays";
   for (int i = 0; i < 3; ++i) end_frame();
   play_music_slot(1);
-  EXPECT_EQ(music_playing, 1);
-  EXPECT_EQ(music_mode[0], music_intro_done);
+  EXPECT_EQ(sound_state.music_playing, 1);
+  EXPECT_EQ(sound_state.music_mode[0], music_intro_done);
   play_music_slot(0);
-  EXPECT_EQ(music_playing, 1) << "a finished introduction can no longer start";
+  EXPECT_EQ(sound_state.music_playing, 1) << "a finished introduction can no longer start";
 }
 
 TEST_F(SoundTest, LoopedSlotsLoopAndOthersPlayOnce) {
@@ -101,20 +101,20 @@ TEST_F(SoundTest, SelectingTheLoadedSetKeepsTheMusicPlaying) {
   select_music_set(1);
   play_music_slot(0);
   select_music_set(1);
-  EXPECT_EQ(music_playing, 0);
+  EXPECT_EQ(sound_state.music_playing, 0);
   EXPECT_EQ(count_calls("StopSound", "data/stage1.ogg"), 0);
   select_music_set(11);
   EXPECT_EQ(count_calls("StopSound", "data/stage1.ogg"), 1);
-  EXPECT_EQ(music_playing, -1);
-  EXPECT_EQ(music_set, 11);
+  EXPECT_EQ(sound_state.music_playing, -1);
+  EXPECT_EQ(sound_state.music_set, 11);
 }
 
 TEST_F(SoundTest, UnknownSetLoadsNothingAndKeepsModes) {
   select_music_set(1);
   select_music_set(7);
-  EXPECT_EQ(music_set, 7);
-  for (int h : music_slot) EXPECT_EQ(h, -1);
-  EXPECT_EQ(music_mode[1], music_intro);
+  EXPECT_EQ(sound_state.music_set, 7);
+  for (int h : sound_state.music_slot) EXPECT_EQ(h, -1);
+  EXPECT_EQ(sound_state.music_mode[1], music_intro);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ class Stage2Kinds : public StageFixture {
   static int count_bullets(const ObjectList& list, int kind) { return count_kind(list, kind); }
   static void run(int frames) {
     for (int i = 0; i < frames; ++i) {
-      stage_frame += 1;
+      player_state.stage_frame += 1;
       update_enemies();
     }
   }
@@ -47,7 +47,7 @@ TEST_F(Stage2Kinds, KindsFifteenToTwentyEachCountOnce) {
     spawn_enemy(c.kind, 0, -100);
     spawn_enemy(c.kind, 40, -100);
     update_enemies();  // set up, alive: counted from this frame
-    EXPECT_EQ(counted_enemies, 2 * c.counted) << "kind " << c.kind;
+    EXPECT_EQ(enemy_field.counted_enemies, 2 * c.counted) << "kind " << c.kind;
   }
 }
 
@@ -58,7 +58,7 @@ TEST_F(Stage2Kinds, WalkersMarchAwayFromTheirSideAtTheDifficultysPace) {
   for (const Case c : {Case{0, 100, 512, 12}, {1, -100, 0, 28}, {2, 100, 512, 44}, {3, 0, 0, 55}}) {
     clear_list(enemies);
     difficulty = c.difficulty;
-    scroll_speed = 1024;
+    stage_clock.scroll_speed = 1024;
     GameObject* w = spawn_enemy(15, c.x_px, 0);
     update_enemies();
     update_enemies();
@@ -75,12 +75,12 @@ TEST_F(Stage2Kinds, WalkerGateKeepsSendingWalkersUntilItScrollsAway) {
   for (const Case c : {Case{0, 50}, {1, 30}, {2, 20}, {3, 15}}) {
     clear_list(enemies);
     difficulty = c.difficulty;
-    scroll_speed = 0;
+    stage_clock.scroll_speed = 0;
     spawn_enemy(18, -250, 0);
     run(2 + 4 * c.gap);  // set-up frame, then walkers at ages 0, gap, 2 gap, 3 gap, 4 gap
     EXPECT_EQ(count_kind(enemies, 15), 5) << "difficulty " << c.difficulty;
   }
-  scroll_speed = 1024 * 64;  // fast enough to carry it past the culling line
+  stage_clock.scroll_speed = 1024 * 64;  // fast enough to carry it past the culling line
   run(20);
   EXPECT_EQ(count_kind(enemies, 18), 0) << "culled below the field, its only end";
 }
@@ -89,10 +89,10 @@ TEST_F(Stage2Kinds, RightWallCannonSightsThenFiresItsBeamLeftAcrossTheField) {
   difficulty = 1;
   GameObject* cannon = spawn_enemy(16, 226, 0);
   update_enemies();
-  stage_frame = 0;
+  player_state.stage_frame = 0;
   int sighting = 0, beam = 0;
   for (int f = 0; f < D(320); ++f) {
-    stage_frame = f;
+    player_state.stage_frame = f;
     clear_list(child_bullets);
     update_enemies();
     sighting += count_kind(child_bullets, 34);
@@ -110,7 +110,7 @@ TEST_F(Stage2Kinds, LeftWallCannonSendsGrowingBarsRight) {
   difficulty = 0;
   spawn_enemy(16, -226, 0);
   update_enemies();
-  stage_frame = R(80);
+  player_state.stage_frame = R(80);
   update_enemies();
   ASSERT_EQ(count_kind(child_bullets, 23), 1);
   const GameObject* bar = child_bullets.first;
@@ -119,14 +119,14 @@ TEST_F(Stage2Kinds, LeftWallCannonSendsGrowingBarsRight) {
 }
 
 TEST_F(Stage2Kinds, HatchOpensLetsOneMineOutNorthAndCloses) {
-  scroll_speed = 0;
+  stage_clock.scroll_speed = 0;
   GameObject* hatch = spawn_enemy(17, 0, 0);
   update_enemies();
-  stage_frame = R(48) * 3;
+  player_state.stage_frame = R(48) * 3;
   int most_open = 0, launch_heading = -1;
   for (int f = 0; f < 40; ++f) {
     update_enemies();
-    stage_frame += 1;
+    player_state.stage_frame += 1;
     most_open = std::max(most_open, hatch->anim_frame);
     if (launch_heading < 0 && enemies.last->kind == 5) launch_heading = enemies.last->angle;
   }
@@ -147,7 +147,7 @@ TEST_F(Stage2Kinds, SwoopersBrakeOnceAcrossThenTurnOnTheShip) {
     GameObject* s = spawn_enemy(c.kind, c.x_px, c.y_px, c.heading);
     int braked_at_x = 0, braked_at_y = 0;
     for (int f = 0; f < 300 && s->reg0 != 2; ++f) {
-      stage_frame += 1;
+      player_state.stage_frame += 1;
       update_enemies();
       if (s->reg0 == 1 && braked_at_x == 0) {
         braked_at_x = s->x / px;
@@ -170,7 +170,7 @@ TEST_F(Stage2Kinds, SpinnerShotDownLeavesACrossOfTurningShots) {
   update_enemies();
   s->hp = -1;
   destroy_enemy(*s);
-  EXPECT_EQ(player_score, 0) << "spinners are worth nothing";
+  EXPECT_EQ(player_state.player_score, 0) << "spinners are worth nothing";
   update_enemies();
   EXPECT_EQ(count_kind(bullets, 4), 4);
 }
@@ -191,7 +191,7 @@ class Stage2Bosses : public StageFixture {
   }
   static void run_bosses(int frames) {
     for (int i = 0; i < frames; ++i) {
-      stage_frame += 1;
+      player_state.stage_frame += 1;
       update_bosses();
       count_lane_timers_down();
     }
@@ -208,31 +208,31 @@ TEST_F(Stage2Bosses, TwinCraftStopTheStageAndResumeItAtTheJumpOnceBothAreGone) {
   };
   for (const Case c : {Case{21, 22}, {22, 21}}) {
     clear_list(bosses);
-    boss_phase = 10;
-    scroll_speed = 1024;
+    enemy_field.boss_phase = 10;
+    stage_clock.scroll_speed = 1024;
     spawn_scored(256, bosses, 21, -144 * px, -300 * px);
     spawn_scored(256, bosses, 22, 144 * px, 300 * px);
     update_bosses();
-    EXPECT_EQ(boss_phase, 8);
-    EXPECT_EQ(scroll_speed, 0) << "the plateau stops";
-    EXPECT_EQ(boss_time, 3000);
+    EXPECT_EQ(enemy_field.boss_phase, 8);
+    EXPECT_EQ(stage_clock.scroll_speed, 0) << "the plateau stops";
+    EXPECT_EQ(enemy_field.boss_time, 3000);
     run_bosses(30);
     shoot_down(*boss_of_kind(c.first_kind));
     run_bosses(200);
-    EXPECT_EQ(boss_phase, 9) << "one half gone";
-    EXPECT_EQ(scroll_speed, 0) << "the stage waits for the other";
+    EXPECT_EQ(enemy_field.boss_phase, 9) << "one half gone";
+    EXPECT_EQ(stage_clock.scroll_speed, 0) << "the stage waits for the other";
     if (c.first_kind == 21) {
       EXPECT_EQ(boss_of_kind(21)->state, 4) << "A's wreck waits";
     }
     EXPECT_EQ(boss_of_kind(c.second_kind)->speed, 48) << "alone, it speeds up";
     shoot_down(*boss_of_kind(c.second_kind));
     run_bosses(200);
-    EXPECT_EQ(boss_phase, 10);
-    EXPECT_EQ(scroll_distance, 239880);
-    EXPECT_EQ(scroll_speed, 1024);
-    EXPECT_EQ(layer_speed, 341);
-    EXPECT_EQ(ground_speed, 512);
-    EXPECT_EQ(boss_time, 100000);
+    EXPECT_EQ(enemy_field.boss_phase, 10);
+    EXPECT_EQ(stage_clock.scroll_distance, 239880);
+    EXPECT_EQ(stage_clock.scroll_speed, 1024);
+    EXPECT_EQ(stage_clock.layer_speed, 341);
+    EXPECT_EQ(stage_clock.ground_speed, 512);
+    EXPECT_EQ(enemy_field.boss_time, 100000);
     EXPECT_EQ(bosses.first, nullptr);
   }
 }

@@ -24,7 +24,7 @@ class StageThreeBosses : public ::testing::Test {
  protected:
   void SetUp() override {
     start_stage_at_rest(3, 1);
-    rank_level = 0;
+    player_state.rank_level = 0;
     player_list.master.x = 0;
     player_list.master.y = 200 * px;
   }
@@ -44,8 +44,8 @@ class StageThreeBosses : public ::testing::Test {
   // One frame of what a fight needs: bosses and enemies, the ship kept out of harm; the beam
   // segments cast this frame are counted, then every bullet is swept away.
   void fight_frame() {
-    invulnerable_timer = 10;
-    if (boss_time > 0 && boss_phase < 10) boss_time -= 1;
+    player_state.invulnerable_timer = 10;
+    if (enemy_field.boss_time > 0 && enemy_field.boss_phase < 10) enemy_field.boss_time -= 1;
     update_bosses();
     update_enemies();
     solid_segments += beam_segments(9);
@@ -107,23 +107,23 @@ TEST_F(StageThreeBosses, TheRotorWarnsFirstThenBurnsAtHalfItsRate) {
 
 TEST_F(StageThreeBosses, DestroyingTheMidBossJumpsToTheSecondHalf) {
   spawn_controller(21, -480);
-  EXPECT_EQ(boss_phase, 9);
-  EXPECT_EQ(boss_time_total, 3000);
+  EXPECT_EQ(enemy_field.boss_phase, 9);
+  EXPECT_EQ(enemy_field.boss_time_total, 3000);
   for (int f = 0; f < 100; ++f) update_bosses();
   GameObject* core = part_of_kind(22);
   ASSERT_NE(core, nullptr);
-  EXPECT_EQ(gauge_hp_max[0], 30000);
+  EXPECT_EQ(boss_state.gauge_hp_max[0], 30000);
   destroy_boss_part(*core);
   for (int f = 0; f < 400 && bosses.first; ++f) update_bosses();
   EXPECT_EQ(bosses.first, nullptr) << "every part and the controller are gone";
-  EXPECT_EQ(scroll_distance, stage_profile(3).second_half_distance);
-  EXPECT_EQ(boss_phase, 10);
-  EXPECT_EQ(boss_time, 100000);
+  EXPECT_EQ(stage_clock.scroll_distance, stage_profile(3).second_half_distance);
+  EXPECT_EQ(enemy_field.boss_phase, 10);
+  EXPECT_EQ(enemy_field.boss_time, 100000);
 }
 
 TEST_F(StageThreeBosses, WhileTheJawLivesTheFortressCentresFollowsAndGrabsButNeverSweeps) {
   GameObject* c = spawn_controller(1, -440);
-  EXPECT_EQ(boss_time_total, 5000);
+  EXPECT_EQ(enemy_field.boss_time_total, 5000);
   std::set<int> modes;
   for (int f = 0; f < 1300; ++f) {
     fight_frame();
@@ -158,7 +158,7 @@ TEST_F(StageThreeBosses, AHatchWaitsForItsGunOrTheSecondHalfOfTheFight) {
     spawn_controller(1, -440);
     for (int f = 0; f < 150; ++f) fight_frame();
     if (k.gun_gone) destroy_boss_part(*part_of_kind(9));
-    boss_time = k.second_half ? boss_time_total / 2 - 100 : boss_time_total - 200;
+    enemy_field.boss_time = k.second_half ? enemy_field.boss_time_total / 2 - 100 : enemy_field.boss_time_total - 200;
     int mines = 0;
     for (int f = 0; f < 400; ++f) {
       fight_frame();

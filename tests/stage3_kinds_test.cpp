@@ -82,7 +82,7 @@ TEST_F(StageThreeKinds, FormationSpawnersLayADiamondFortyFramesApart) {
 TEST_F(StageThreeKinds, AFormationSpawnerGivesUpInACrowd) {
   spawn_enemy(15, -120, -300, 0);
   for (int f = 0; f < 80; ++f) {
-    counted_enemies = 49;  // as the walk found it last frame
+    enemy_field.counted_enemies = 49;  // as the walk found it last frame
     update_enemies();
   }
   EXPECT_EQ(count_kind(enemies, 16), 0);

@@ -5,7 +5,7 @@
 #include "bosses/bosses.h"
 #include "objects/fixed_math.h"
 #include "objects/object.h"
-#include "objects/state_hash.h"
+#include "shell/game_hash.h"
 #include "platform/headless/headless.h"
 #include "player/player.h"
 #include "shell/shell.h"
@@ -21,7 +21,7 @@ class Stage4BossTest : public ::testing::Test {
  protected:
   void SetUp() override {
     start_stage_at_rest(4, 0);
-    invulnerable_timer = 1 << 20;  // the ship may sit anywhere without being hit
+    player_state.invulnerable_timer = 1 << 20;  // the ship may sit anywhere without being hit
   }
 
   GameObject* spawn_controller(int kind, int y_px) {
@@ -67,7 +67,7 @@ class Stage4BossTest : public ::testing::Test {
 
 TEST_F(Stage4BossTest, BattleshipArrivesClosedWithItsPartsAndTwoWallsOnItsDeckhouses) {
   GameObject* c = spawn_controller(21, -1100);
-  EXPECT_EQ(hull_spread, 115 * px);
+  EXPECT_EQ(boss_state.hull_spread, 115 * px);
   for (int slot = 0; slot <= 12; ++slot) EXPECT_NE(part_in_slot(c, slot), nullptr) << "slot " << slot;
   GameObject* left = ground_of_kind(8);
   GameObject* right = ground_of_kind(9);
@@ -76,10 +76,10 @@ TEST_F(Stage4BossTest, BattleshipArrivesClosedWithItsPartsAndTwoWallsOnItsDeckho
   EXPECT_EQ(parent_of(*left), part_in_slot(c, 3));
   EXPECT_EQ(parent_of(*right), part_in_slot(c, 4));
   frame();
-  EXPECT_EQ(left->x, c->x - hull_spread) << "the left wall rides the left half";
-  EXPECT_EQ(right->x, c->x + hull_spread);
+  EXPECT_EQ(left->x, c->x - boss_state.hull_spread) << "the left wall rides the left half";
+  EXPECT_EQ(right->x, c->x + boss_state.hull_spread);
   EXPECT_EQ(left->y, c->y + 287 * px);
-  EXPECT_EQ(gauge_hp_max[0] + gauge_hp_max[1], 0) << "no gauge while the core is out of reach";
+  EXPECT_EQ(boss_state.gauge_hp_max[0] + boss_state.gauge_hp_max[1], 0) << "no gauge while the core is out of reach";
 }
 
 // The pass stops with the stern in view, moves on once the rear hulls fall (or after 2400 frames),
@@ -110,7 +110,7 @@ TEST_F(Stage4BossTest, BattleshipStopsInStagesUntilItsPartsFallOrTimeRunsOut) {
     }
     ASSERT_GE(frames_until([&] { return c->reg6 == battleship_turrets_in_view; }, 1000), 0);
     EXPECT_GT(c->y, -460 * px);
-    EXPECT_GT(hull_spread, 180 * px) << "the halves opened on the way";
+    EXPECT_GT(boss_state.hull_spread, 180 * px) << "the halves opened on the way";
     GameObject* core = part_in_slot(c, 0);
     EXPECT_EQ(core->layer, 98) << "the core cannot be hit yet";
     if (k.shoot_turrets) {
@@ -122,7 +122,7 @@ TEST_F(Stage4BossTest, BattleshipStopsInStagesUntilItsPartsFallOrTimeRunsOut) {
     }
     frame();
     EXPECT_EQ(core->layer, 100) << "the core can be hit from now on";
-    EXPECT_EQ(gauge_hp_max[0], 28800);
+    EXPECT_EQ(boss_state.gauge_hp_max[0], 28800);
     ASSERT_GE(frames_until([&] { return c->reg6 == battleship_core_in_view; }, 1000), 0);
     EXPECT_GT(c->y, -260 * px);
   }
@@ -133,11 +133,11 @@ TEST_F(Stage4BossTest, HullBreathesWithinItsLimitsWhileTheTurretsHold) {
   shoot_down(part_in_slot(c, 1));
   shoot_down(part_in_slot(c, 2));
   ASSERT_GE(frames_until([&] { return c->reg6 == battleship_turrets_in_view; }, 2000), 0);
-  int lowest = hull_spread, highest = hull_spread;
+  int lowest = boss_state.hull_spread, highest = boss_state.hull_spread;
   for (int i = 0; i < 1600 && c->reg6 == battleship_turrets_in_view; ++i) {
     frame();
-    lowest = std::min(lowest, hull_spread);
-    highest = std::max(highest, hull_spread);
+    lowest = std::min(lowest, boss_state.hull_spread);
+    highest = std::max(highest, boss_state.hull_spread);
   }
   EXPECT_EQ(highest, 256 * px);
   EXPECT_EQ(lowest, 180 * px) << "it closes to 180 and opens again";
@@ -151,7 +151,7 @@ TEST_F(Stage4BossTest, EscortsOnlyWhileTheHullStandsWideOpen) {
   int launched_open = 0, launched_closed = 0;
   for (int i = 0; i < 1600 && c->reg6 == battleship_turrets_in_view; ++i) {
     const int before = list_length(enemies);
-    const bool open = hull_spread > 180 * px;
+    const bool open = boss_state.hull_spread > 180 * px;
     frame();
     (open ? launched_open : launched_closed) += list_length(enemies) > before;
   }
@@ -184,15 +184,15 @@ TEST_F(Stage4BossTest, BattleshipSinkingJumpsTheTimeline) {
     ++n;
   }
   EXPECT_EQ(bosses.first, nullptr);
-  EXPECT_EQ(scroll_distance, 120000);
-  EXPECT_EQ(boss_phase, 10);
+  EXPECT_EQ(stage_clock.scroll_distance, 120000);
+  EXPECT_EQ(enemy_field.boss_phase, 10);
   EXPECT_EQ(ground_objects.first, nullptr) << "both walls collapsed with it";
 }
 
 TEST_F(Stage4BossTest, HullSpreadIsPartOfTheGameState) {
-  hull_spread = 115 * px;
+  boss_state.hull_spread = 115 * px;
   const auto closed = hash_game_state();
-  hull_spread = 116 * px;
+  boss_state.hull_spread = 116 * px;
   EXPECT_NE(hash_game_state(), closed);
 }
 
@@ -236,7 +236,7 @@ TEST_F(Stage4BossTest, WalkerKeepsTheHeightItsLegsAllow) {
     ASSERT_GE(frames_until([&] { return c->reg0 == 1; }, 400), 0) << "the entry ends";
     if (!k.left_leg) shoot_down(part_in_slot(c, 3));
     if (!k.right_leg) shoot_down(part_in_slot(c, 4));
-    if (k.late) boss_time = boss_time_total / 2 - 1;
+    if (k.late) enemy_field.boss_time = enemy_field.boss_time_total / 2 - 1;
     c->aux = k.index;
     frame();
     frame();

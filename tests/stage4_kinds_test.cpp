@@ -14,13 +14,13 @@ class Stage4Kinds : public StageFixture {
     StageFixture::SetUp();
     stage = 4;
     difficulty = 0;
-    hull_spread = 0;
+    boss_state.hull_spread = 0;
     player_list.master.x = 200 * px;  // clear of the falling shells
     player_list.master.y = 200 * px;
   }
   static void frames(int n) {
     for (int i = 0; i < n; ++i) {
-      stage_frame += 1;
+      player_state.stage_frame += 1;
       update_enemies();
     }
   }
@@ -63,7 +63,7 @@ TEST_F(Stage4Kinds, BombletsHangBackOnlyWhileTheHullIsWideOpen) {
   for (Case k : {Case{201, 12}, Case{200, 48}, Case{140, 48}}) {
     SCOPED_TRACE(k.spread_px);
     SetUp();
-    hull_spread = k.spread_px * px;
+    boss_state.hull_spread = k.spread_px * px;
     GameObject* b = spawn_enemy(17, 0, -230);
     frames(30);
     EXPECT_EQ(b->speed, k.settled_speed);
@@ -79,7 +79,7 @@ TEST_F(Stage4Kinds, SlowBombletsFireOnlyHighUpOnEasy) {
     SCOPED_TRACE(k.difficulty);
     SetUp();
     difficulty = k.difficulty;
-    hull_spread = 256 * px;
+    boss_state.hull_spread = 256 * px;
     spawn_enemy(17, 0, -239);
     frames(120);
     EXPECT_EQ(list_length(bullets) > 0, k.fires);

@@ -25,8 +25,8 @@ class FoundryBosses : public ::testing::Test {
  protected:
   void SetUp() override {
     start_stage_at_rest(5, 1);
-    rank_level = 0;
-    invulnerable_timer = 1 << 30;
+    player_state.rank_level = 0;
+    player_state.invulnerable_timer = 1 << 30;
     ship().x = 0;
     ship().y = 200 * px;
   }
@@ -137,26 +137,26 @@ TEST_F(FoundryBosses, TheBargeHasMissileTurretsOnlyOnHardAndInsane) {
 }
 
 TEST_F(FoundryBosses, TheBargeStopsTheStageAndItsEndJumpsToTheSecondHalf) {
-  scroll_speed = 1024;
-  layer_speed = 512;
-  ground_speed = 682;
+  stage_clock.scroll_speed = 1024;
+  stage_clock.layer_speed = 512;
+  stage_clock.ground_speed = 682;
   GameObject* c = spawn_controller(21, -420);
-  run_until([&] { return scroll_speed == 0; }, 400);
-  ASSERT_EQ(scroll_speed, 0);
+  run_until([&] { return stage_clock.scroll_speed == 0; }, 400);
+  ASSERT_EQ(stage_clock.scroll_speed, 0);
   EXPECT_GE(c->y, -170 * px);
   EXPECT_LT(c->y, -170 * px + 1280) << "it stops on the first frame past the line";
-  EXPECT_EQ(layer_speed, 0);
-  EXPECT_EQ(ground_speed, 0);
+  EXPECT_EQ(stage_clock.layer_speed, 0);
+  EXPECT_EQ(stage_clock.ground_speed, 0);
   GameObject* core = part_in_slot(c, 0);
   core->hp = -1;
   destroy_boss_part(*core);
   run_until([&] { return bosses.first == nullptr; }, 400);
-  EXPECT_EQ(scroll_distance, 119840);
-  EXPECT_EQ(boss_phase, 10);
-  EXPECT_EQ(scroll_speed, 1024);
-  EXPECT_EQ(layer_speed, 341);
-  EXPECT_EQ(ground_speed, 512);
-  EXPECT_EQ(boss_time, 100000);
+  EXPECT_EQ(stage_clock.scroll_distance, 119840);
+  EXPECT_EQ(enemy_field.boss_phase, 10);
+  EXPECT_EQ(stage_clock.scroll_speed, 1024);
+  EXPECT_EQ(stage_clock.layer_speed, 341);
+  EXPECT_EQ(stage_clock.ground_speed, 512);
+  EXPECT_EQ(enemy_field.boss_time, 100000);
 }
 
 TEST_F(FoundryBosses, TheHullGunsFireMoreOftenAsTheTurretsFall) {
@@ -168,7 +168,7 @@ TEST_F(FoundryBosses, TheHullGunsFireMoreOftenAsTheTurretsFall) {
     clear_list(bosses);
     clear_list(bullets);
     difficulty = 2;
-    scroll_speed = 1024;
+    stage_clock.scroll_speed = 1024;
     GameObject* c = spawn_controller(21, -420);
     if (!k.turrets_alive)
       for (GameObject* o = bosses.first; o; o = o->next)

@@ -20,10 +20,10 @@ class FoundryKinds : public StageFixture {
   void SetUp() override {
     StageFixture::SetUp();
     stage = 5;
-    invulnerable_timer = 1 << 30;  // nothing here is about ramming
+    player_state.invulnerable_timer = 1 << 30;  // nothing here is about ramming
     ship().x = 0;
     ship().y = 200 * px;
-    scroll_distance = 1000;
+    stage_clock.scroll_distance = 1000;
   }
   static GameObject& ship() { return player_list.master; }
 
@@ -52,7 +52,7 @@ TEST_F(FoundryKinds, ACarrierHeadsAwayFromTheEdgeItEntersByAndCarriesItsTurret) 
 }
 
 TEST_F(FoundryKinds, LateInTheFirstHalfACarrierBrakesAndSinksAwayWithItsTurretSilent) {
-  scroll_distance = 4400;
+  stage_clock.scroll_distance = 4400;
   GameObject* carrier = spawn_enemy(16, 0, -200, 0);
   update_enemies();
   int slowest = carrier->speed, fastest = 0, frames = 0;
@@ -163,7 +163,7 @@ TEST_F(FoundryKinds, TheWaveDirectorSendsBouncersFromTheEdgesBombCarriersAndItem
   std::set<std::pair<const GameObject*, std::uint32_t>> seen{{director, director->generation}};
   int bouncing = 0, bomb_carriers = 0;
   std::vector<int> items;
-  for (stage_frame = 1; stage_frame <= 2400; ++stage_frame) {
+  for (player_state.stage_frame = 1; player_state.stage_frame <= 2400; ++player_state.stage_frame) {
     update_enemies();
     for (const GameObject* o = enemies.first; o; o = o->next) {
       if (!seen.insert({o, o->generation}).second) continue;  // met before

@@ -39,7 +39,7 @@ class Stage6Test : public StageFixture {
   static void run_bosses(int frames) {
     for (int i = 0; i < frames && bosses.first; ++i) {
       update_bosses();
-      if (field_clear_timer > 0) field_clear_timer -= 1;  // the player update counts it down
+      if (enemy_field.field_clear_timer > 0) enemy_field.field_clear_timer -= 1;  // the player update counts it down
     }
   }
 };
@@ -58,7 +58,7 @@ TEST_F(Stage6Test, ArmourHoldsUntilTheShipCarriesTheHeavyGun) {
   };
   for (const Case& c : cases) {
     clear_list(enemies);
-    weapon[0] = c.weapon;
+    player_state.weapon[0] = c.weapon;
     GameObject* e = spawn_enemy(c.kind, 0, -100, c.kind == 26 ? 2 : 256);
     update_enemies();
     EXPECT_EQ(e->layer, c.layer) << "kind " << c.kind << " weapon " << c.weapon;
@@ -66,29 +66,29 @@ TEST_F(Stage6Test, ArmourHoldsUntilTheShipCarriesTheHeavyGun) {
 }
 
 TEST_F(Stage6Test, ArmourFallsOnTheFrameTheHeavyGunIsSeenAndCarriedTurretsStayUntouchable) {
-  weapon[0] = 1;
+  player_state.weapon[0] = 1;
   GameObject* carrier = spawn_enemy(20, 0, -100);
   update_enemies();
   GameObject* turret = kind_in(enemies, 19);
   ASSERT_NE(turret, nullptr);
   EXPECT_EQ(carrier->layer, 101);
   EXPECT_EQ(turret->layer, 98);
-  weapon[0] = 18;
+  player_state.weapon[0] = 18;
   update_enemies();
   EXPECT_EQ(carrier->layer, 100);
   EXPECT_EQ(turret->layer, 98);
 }
 
 TEST_F(Stage6Test, ArmouredBlockBecomesRammableForGoodOnceTheHeavyGunIsSeen) {
-  weapon[0] = 1;
+  player_state.weapon[0] = 1;
   GameObject* block = spawn_object(0, ground_objects, 2, 0, -100 * px);
   update_ground_objects();
   update_ground_objects();
   EXPECT_EQ(block->layer, 100);
-  weapon[0] = 19;
+  player_state.weapon[0] = 19;
   update_ground_objects();
   EXPECT_EQ(block->layer, 99);
-  weapon[0] = 1;
+  player_state.weapon[0] = 1;
   update_ground_objects();
   EXPECT_EQ(block->layer, 99);
 }
@@ -98,7 +98,7 @@ TEST_F(Stage6Test, RollingBallBurstsWhenAClearingRuns) {
   update_ground_objects();
   update_ground_objects();
   ASSERT_TRUE(in_list(ground_objects, ball));
-  bullet_clear_timer = 3;
+  enemy_field.bullet_clear_timer = 3;
   update_ground_objects();
   EXPECT_EQ(count_kind(ground_objects, 3), 0);
 }
@@ -180,10 +180,10 @@ TEST_F(Stage6Test, DemonRisesOnlyWithinTheRunsHitAllowance) {
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "difficulty " << k.difficulty << " hits " << k.hits);
     clear_list(bosses);
-    boss_phase = 10;
-    field_clear_timer = bullet_clear_timer = 0;
+    enemy_field.boss_phase = 10;
+    enemy_field.field_clear_timer = enemy_field.bullet_clear_timer = 0;
     difficulty = k.difficulty;
-    hit_count = k.hits;
+    run_state.hit_count = k.hits;
     spawn_giant();
     GameObject* core = kind_in(bosses, 6);
     ASSERT_NE(core, nullptr);
@@ -195,7 +195,7 @@ TEST_F(Stage6Test, DemonRisesOnlyWithinTheRunsHitAllowance) {
     for (int f = 0; f < 260; ++f) {
       run_bosses(1);
       demon = demon || kind_in(bosses, 21) != nullptr;
-      if (kind_in(bosses, 1) == nullptr && phase_at_end < 0) phase_at_end = boss_phase;
+      if (kind_in(bosses, 1) == nullptr && phase_at_end < 0) phase_at_end = enemy_field.boss_phase;
     }
     EXPECT_EQ(demon, k.demon);
     EXPECT_EQ(phase_at_end, k.demon ? 8 : 0);
@@ -203,19 +203,19 @@ TEST_F(Stage6Test, DemonRisesOnlyWithinTheRunsHitAllowance) {
 }
 
 TEST_F(Stage6Test, GiantTimingOutSendsTheShockRingFromItsCore) {
-  hit_count = 0;
+  run_state.hit_count = 0;
   spawn_giant();
   GameObject* core = kind_in(bosses, 6);
   ASSERT_NE(core, nullptr);
   run_bosses(30);
-  boss_time = 0;
+  enemy_field.boss_time = 0;
   run_bosses(2);
-  EXPECT_EQ(hit_count, 5000) << "a timed-out giant forfeits the demon";
-  EXPECT_EQ(shock_ring_x, (core->x + 245760) / px);
-  EXPECT_EQ(shock_ring_y, (core->y + 245760) / px);
+  EXPECT_EQ(run_state.hit_count, 5000) << "a timed-out giant forfeits the demon";
+  EXPECT_EQ(run_state.shock_ring_x, (core->x + 245760) / px);
+  EXPECT_EQ(run_state.shock_ring_y, (core->y + 245760) / px);
   run_bosses(260);
   EXPECT_EQ(kind_in(bosses, 21), nullptr);
-  EXPECT_EQ(boss_phase, 0);
+  EXPECT_EQ(enemy_field.boss_phase, 0);
 }
 
 TEST_F(Stage6Test, DemonBelowHalfStrengthCreepsAndThrowsRingsAndOnHardBalls) {
@@ -228,22 +228,22 @@ TEST_F(Stage6Test, DemonBelowHalfStrengthCreepsAndThrowsRingsAndOnHardBalls) {
     clear_list(bullets);
     clear_list(ground_objects);
     difficulty = k.difficulty;
-    boss_phase = 10;
-    field_clear_timer = 0;
+    enemy_field.boss_phase = 10;
+    enemy_field.field_clear_timer = 0;
     GameObject* c = spawn_scored(768, bosses, 21, 0, -100 * px);
     run_bosses(3);
-    EXPECT_EQ(boss_phase, 8);
+    EXPECT_EQ(enemy_field.boss_phase, 8);
     GameObject* core = kind_in(bosses, 22);
     ASSERT_NE(core, nullptr);
     EXPECT_EQ(core->layer, 100);
     EXPECT_EQ(count_kind(bosses, 2), 2) << "two eyes";
-    boss_signal = 77;
-    hull_spread = 5;
+    boss_state.boss_signal = 77;
+    boss_state.hull_spread = 5;
     core->hp = core->hp_max / 2;
     run_bosses(1);
     EXPECT_EQ(core->reg6, 6);
     EXPECT_EQ(c->reg6, 1) << "the controller creeps";
-    EXPECT_EQ(boss_signal, 2) << "the spin restarts from zero";
+    EXPECT_EQ(boss_state.boss_signal, 2) << "the spin restarts from zero";
     run_bosses(359);
     int quiet_rings = 0;
     for (const GameObject* b = bullets.first; b; b = b->next) quiet_rings += b->kind == 36;

@@ -16,7 +16,7 @@ class StageClock : public StageFixture {
  protected:
   // Puts the distance where an entry of `row` is due and fires the given script once.
   static void fire_at_row(int row, std::span<const StageScriptEntry> script) {
-    scroll_distance = row * 12 - 480;
+    stage_clock.scroll_distance = row * 12 - 480;
     fire_due_entries(script);
   }
 };
@@ -35,13 +35,13 @@ TEST_F(StageClock, EntriesOnOneRowFireTogetherInTableOrderAndALaterRowWaits) {
   EXPECT_EQ(spawned[2]->angle, 3);
   EXPECT_EQ(spawned[2]->angle2, 3);
   EXPECT_EQ(spawned[0]->score_mult, 32);
-  EXPECT_EQ(next_entry, 3);
+  EXPECT_EQ(stage_clock.next_entry, 3);
 
   fire_due_entries(script);  // same distance again: row 51 still waits
   EXPECT_EQ(list_length(enemies), 3);
   fire_at_row(51, script);
   EXPECT_EQ(count_kind(enemies, 2), 1);
-  EXPECT_EQ(next_entry, 4);
+  EXPECT_EQ(stage_clock.next_entry, 4);
 }
 
 TEST_F(StageClock, AnEntryWhoseRowWasPassedBlocksTheRestOfTheStage) {
@@ -49,7 +49,7 @@ TEST_F(StageClock, AnEntryWhoseRowWasPassedBlocksTheRestOfTheStage) {
       {101, 0, -300, 256, 50}, {101, 0, -300, 256, 60}, {0, 0, 0, 0, 0}};
   for (int row = 51; row <= 70; ++row) fire_at_row(row, script);
   EXPECT_EQ(list_length(enemies), 0);
-  EXPECT_EQ(next_entry, 0);
+  EXPECT_EQ(stage_clock.next_entry, 0);
 }
 
 TEST_F(StageClock, CodesChooseTheListAndConditionalCodesTheirLane) {
@@ -81,12 +81,12 @@ TEST_F(StageClock, CodesChooseTheListAndConditionalCodesTheirLane) {
     clear_list(enemies);
     clear_list(bosses);
     clear_list(ground_objects);
-    next_entry = 0;
+    stage_clock.next_entry = 0;
     lane_timer = c.lanes;
-    boss_phase = c.phase;
+    enemy_field.boss_phase = c.phase;
     const std::vector<StageScriptEntry> script{{c.code, 10, -300, 256, 60}, {0, 0, 0, 0, 0}};
     fire_at_row(60, script);
-    EXPECT_EQ(next_entry, 1) << c.name << ": the entry is consumed either way";
+    EXPECT_EQ(stage_clock.next_entry, 1) << c.name << ": the entry is consumed either way";
     EXPECT_EQ(list_length(enemies), c.enemies_made) << c.name;
     EXPECT_EQ(list_length(bosses), c.bosses_made) << c.name;
     EXPECT_EQ(list_length(ground_objects), c.ground_made) << c.name;
@@ -99,74 +99,74 @@ TEST_F(StageClock, CodesChooseTheListAndConditionalCodesTheirLane) {
 }
 
 TEST_F(StageClock, TheFirstStageOneEntryFiresSixtyPixelsIn) {
-  scroll_speed = 1024;
+  stage_clock.scroll_speed = 1024;
   int frames = 0;
   while (list_length(enemies) == 0 && frames < 200) {
     advance_stage();
     frames += 1;
   }
   EXPECT_EQ(frames, 61) << "row 45: distance 60, counted from -1";
-  EXPECT_EQ(scroll_distance, 60);
+  EXPECT_EQ(stage_clock.scroll_distance, 60);
   EXPECT_EQ(enemies.first->kind, 1);
 }
 
 TEST_F(StageClock, SpeedZeroStopsEverythingButTheGlow) {
-  scroll_distance = 59;
-  layer_speed = 512;
-  ground_speed = 682;
-  shield_level = 3;
-  const int score = player_score;
+  stage_clock.scroll_distance = 59;
+  stage_clock.layer_speed = 512;
+  stage_clock.ground_speed = 682;
+  player_state.shield_level = 3;
+  const int score = player_state.player_score;
   for (int i = 0; i < 10; ++i) advance_stage();
-  EXPECT_EQ(scroll_distance, 59);
-  EXPECT_EQ(far_layer_pos + near_layer_pos + ground_pos, 0);
+  EXPECT_EQ(stage_clock.scroll_distance, 59);
+  EXPECT_EQ(stage_clock.far_layer_pos + stage_clock.near_layer_pos + stage_clock.ground_pos, 0);
   EXPECT_EQ(list_length(enemies), 0);
-  EXPECT_EQ(player_score - score, 10 * 80);
+  EXPECT_EQ(player_state.player_score - score, 10 * 80);
 }
 
 TEST_F(StageClock, ADialogueHoldsTheDistanceWhileTheLayersScroll) {
-  scroll_distance = 59;
-  scroll_speed = 1024;
-  layer_speed = 512;
-  ground_speed = 682;
+  stage_clock.scroll_distance = 59;
+  stage_clock.scroll_speed = 1024;
+  stage_clock.layer_speed = 512;
+  stage_clock.ground_speed = 682;
   dialogue_flag_b = 1;
   for (int i = 0; i < 8; ++i) advance_stage();
-  EXPECT_EQ(scroll_distance, 59);
+  EXPECT_EQ(stage_clock.scroll_distance, 59);
   EXPECT_EQ(list_length(enemies), 0);
-  EXPECT_EQ(far_layer_pos, 4);          // 8 x 512
-  EXPECT_EQ(near_layer_pos, 5);         // 8 x 640 = 5120
-  EXPECT_EQ(near_layer_fraction, 0);
-  EXPECT_EQ(ground_pos, 5);             // 8 x 682 = 5456
-  EXPECT_EQ(ground_fraction, 5456 - 5 * 1024);
+  EXPECT_EQ(stage_clock.far_layer_pos, 4);          // 8 x 512
+  EXPECT_EQ(stage_clock.near_layer_pos, 5);         // 8 x 640 = 5120
+  EXPECT_EQ(stage_clock.near_layer_fraction, 0);
+  EXPECT_EQ(stage_clock.ground_pos, 5);             // 8 x 682 = 5456
+  EXPECT_EQ(stage_clock.ground_fraction, 5456 - 5 * 1024);
   dialogue_flag_b = 0;
   advance_stage();
-  EXPECT_EQ(scroll_distance, 60);
+  EXPECT_EQ(stage_clock.scroll_distance, 60);
   EXPECT_EQ(list_length(enemies), 1);
 }
 
 TEST_F(StageClock, AfterTheMidBossJumpTheSecondHalfStartsSixtyPixelsLater) {
   // Stage 1's first half is done; the mid-boss has just moved the distance on.
-  while (script_entry(1, next_entry).row < 10000) next_entry += 1;
-  scroll_distance = 120000;
-  scroll_speed = 1024;
+  while (script_entry(1, stage_clock.next_entry).row < 10000) stage_clock.next_entry += 1;
+  stage_clock.scroll_distance = 120000;
+  stage_clock.scroll_speed = 1024;
   for (int i = 0; i < 59; ++i) advance_stage();
   EXPECT_EQ(list_length(enemies), 0);
   advance_stage();
-  EXPECT_EQ(scroll_distance, 120060);
+  EXPECT_EQ(stage_clock.scroll_distance, 120060);
   EXPECT_GT(list_length(enemies), 0);
 }
 
 TEST_F(StageClock, ResetPutsTheClockBackBeforeTheFirstPixel) {
-  scroll_distance = 5000;
-  scroll_fraction = 7;
-  next_entry = 12;
-  far_layer_pos = near_layer_pos = ground_pos = 3;
-  far_layer_fraction = near_layer_fraction = ground_fraction = 9;
-  scroll_speed = layer_speed = ground_speed = 1024;
+  stage_clock.scroll_distance = 5000;
+  stage_clock.scroll_fraction = 7;
+  stage_clock.next_entry = 12;
+  stage_clock.far_layer_pos = stage_clock.near_layer_pos = stage_clock.ground_pos = 3;
+  stage_clock.far_layer_fraction = stage_clock.near_layer_fraction = stage_clock.ground_fraction = 9;
+  stage_clock.scroll_speed = stage_clock.layer_speed = stage_clock.ground_speed = 1024;
   reset_stage_clock();
-  EXPECT_EQ(scroll_distance, -1);
-  for (int v : {scroll_fraction, next_entry, far_layer_pos, near_layer_pos, ground_pos,
-                far_layer_fraction, near_layer_fraction, ground_fraction, scroll_speed,
-                layer_speed, ground_speed})
+  EXPECT_EQ(stage_clock.scroll_distance, -1);
+  for (int v : {stage_clock.scroll_fraction, stage_clock.next_entry, stage_clock.far_layer_pos, stage_clock.near_layer_pos, stage_clock.ground_pos,
+                stage_clock.far_layer_fraction, stage_clock.near_layer_fraction, stage_clock.ground_fraction, stage_clock.scroll_speed,
+                stage_clock.layer_speed, stage_clock.ground_speed})
     EXPECT_EQ(v, 0);
 }
 
@@ -180,10 +180,10 @@ TEST_F(StageClock, AFullShieldTricklesScoreByDifficulty) {
   const int per_frame[] = {60, 80, 100, 120};
   for (int d = 0; d < 4; ++d) {
     difficulty = d;
-    shield_level = 3;
-    const int before = player_score;
+    player_state.shield_level = 3;
+    const int before = player_state.player_score;
     for (int i = 0; i < 5; ++i) advance_stage();
-    EXPECT_EQ(player_score - before, 5 * per_frame[d]) << "difficulty " << d;
+    EXPECT_EQ(player_state.player_score - before, 5 * per_frame[d]) << "difficulty " << d;
   }
 }
 
@@ -194,32 +194,32 @@ TEST_F(StageClock, NoTrickleWithoutAFullShieldInABossFightOrDuringADialogue) {
   };
   const Case cases[] = {{"shield 2", 2, 10, 0}, {"boss fight", 3, 5, 0}, {"dialogue", 3, 10, 1}};
   for (const Case& c : cases) {
-    shield_level = c.shield;
-    boss_phase = c.phase;
+    player_state.shield_level = c.shield;
+    enemy_field.boss_phase = c.phase;
     dialogue_flag_b = static_cast<std::uint8_t>(c.dialogue);
     score_tint = {1, 2, 3};
-    const int before = player_score;
-    const int glow = glow_phase;
-    stage_frame = 6;
+    const int before = player_state.player_score;
+    const int glow = stage_clock.glow_phase;
+    player_state.stage_frame = 6;
     advance_stage();
-    EXPECT_EQ(player_score, before) << c.name;
-    EXPECT_EQ(glow_phase, glow) << c.name;
+    EXPECT_EQ(player_state.player_score, before) << c.name;
+    EXPECT_EQ(stage_clock.glow_phase, glow) << c.name;
     EXPECT_EQ(score_tint, (std::array<std::int16_t, 3>{255, 255, 255})) << c.name;
   }
 }
 
 TEST_F(StageClock, TheScoreTintCyclesOverSixteenFramesAndTheGlowEveryFourth) {
-  shield_level = 3;
+  player_state.shield_level = 3;
   using Tint = std::array<std::int16_t, 3>;
   const Tint white{255, 255, 255}, cyan{0, 255, 255}, magenta{255, 0, 255}, yellow{255, 255, 0};
   const Tint expected[16] = {white, white, white, white, white, cyan, cyan, cyan,
                              cyan, magenta, magenta, magenta, magenta, yellow, yellow, yellow};
-  glow_phase = 0;
+  stage_clock.glow_phase = 0;
   for (int frame = 0; frame < 64; ++frame) {
-    stage_frame = frame;
+    player_state.stage_frame = frame;
     advance_stage();
     EXPECT_EQ(score_tint, expected[frame % 16]) << "frame " << frame;
-    EXPECT_EQ(glow_phase, (frame / 4 + 1) % 16) << "frame " << frame;
+    EXPECT_EQ(stage_clock.glow_phase, (frame / 4 + 1) % 16) << "frame " << frame;
   }
 }
 

@@ -35,25 +35,25 @@ TEST_F(EnemyFramework, ClearingsDestroyEveryEnemyButEventsAndItemCarriersWithout
       {"stage boss destroyed", 0, 100000, 0}, {"time over", 10, 0, 0}, {"clearing event", 10, 100000, 3}};
   for (const Trigger& t : triggers) {
     clear_list(enemies);
-    boss_phase = 10;
-    boss_time = boss_time_total = 100000;
-    field_clear_timer = 0;
+    enemy_field.boss_phase = 10;
+    enemy_field.boss_time = enemy_field.boss_time_total = 100000;
+    enemy_field.field_clear_timer = 0;
     GameObject* event = spawn_enemy(0, 0, -300, 17);
     GameObject* carrier = spawn_enemy(13, 100, -200, 0);
     GameObject* dart = spawn_enemy(1, -100, -200);
     GameObject* inert = spawn_enemy(inert_kind, 0, 0);
     update_enemies();
-    boss_phase = t.phase;
-    boss_time = t.time;
-    field_clear_timer = t.clear;
-    const int score = player_score;
+    enemy_field.boss_phase = t.phase;
+    enemy_field.boss_time = t.time;
+    enemy_field.field_clear_timer = t.clear;
+    const int score = player_state.player_score;
     update_enemies();
     EXPECT_EQ(event->state, 2) << t.name;
     EXPECT_EQ(carrier->state, 2) << t.name;
     EXPECT_EQ(dart->state, 3) << t.name;
     EXPECT_EQ(dart->state_time, 0) << t.name;
     EXPECT_EQ(inert->state, 3) << t.name;
-    EXPECT_EQ(player_score, score) << t.name;
+    EXPECT_EQ(player_state.player_score, score) << t.name;
   }
 }
 
@@ -70,18 +70,18 @@ TEST_F(EnemyFramework, RammingCostsEightyHitPointsAndDestroysBelowZeroWithScore)
   };
   for (const Case& c : cases) {
     clear_list(enemies);
-    shield_level = 3;
+    player_state.shield_level = 3;
     lives = 3;
-    death_timer = 0;
-    invulnerable_timer = c.invulnerable;
+    player_state.death_timer = 0;
+    player_state.invulnerable_timer = c.invulnerable;
     GameObject* e = rammer(c.hp);
     e->layer = c.layer;
-    const int score = player_score;
+    const int score = player_state.player_score;
     update_enemies();
     EXPECT_EQ(e->state, c.state) << c.name;
     EXPECT_EQ(e->hp, c.hp_after) << c.name;
-    EXPECT_EQ(player_score - score, c.paid) << c.name;
-    EXPECT_EQ(shield_level, c.layer >= 100 && c.invulnerable == 0 ? 1 : 3) << c.name;
+    EXPECT_EQ(player_state.player_score - score, c.paid) << c.name;
+    EXPECT_EQ(player_state.shield_level, c.layer >= 100 && c.invulnerable == 0 ? 1 : 3) << c.name;
   }
 }
 
@@ -122,16 +122,16 @@ TEST_F(EnemyFramework, ATurretDiesWithItsCarrierUnscoredWhetherDestroyedOrFreed)
     ASSERT_EQ(turret->kind, 17);
     ASSERT_EQ(parent_of(*turret), carrier);
     EXPECT_EQ(turret->layer, 98);
-    const int score = player_score;
+    const int score = player_state.player_score;
     if (freed) {
       carrier->state = 0;  // culled: the walk frees it before it reaches the turret
     } else {
       destroy_enemy(*carrier);
     }
-    const int paid = player_score - score;
+    const int paid = player_state.player_score - score;
     update_enemies();
     EXPECT_EQ(turret->state, 3) << (freed ? "freed carrier" : "destroyed carrier");
-    EXPECT_EQ(player_score - score, paid) << "the turret pays nothing";
+    EXPECT_EQ(player_state.player_score - score, paid) << "the turret pays nothing";
     EXPECT_EQ(in_list(enemies, carrier), !freed);
   }
 }
@@ -160,11 +160,11 @@ TEST_F(EnemyFramework, DuringABossFightEveryMultiplierFollowsTheClock) {
   };
   for (const Case& c : cases) {
     clear_list(enemies);
-    boss_time = boss_time_total = 100000;
+    enemy_field.boss_time = enemy_field.boss_time_total = 100000;
     GameObject* e = spawn_enemy(inert_kind, 0, 0);
     e->layer = c.layer;
-    boss_time = c.time;
-    boss_time_total = c.total;
+    enemy_field.boss_time = c.time;
+    enemy_field.boss_time_total = c.total;
     update_enemies();
     EXPECT_EQ(e->score_mult, c.mult) << c.time << "/" << c.total << " layer " << c.layer;
   }
@@ -192,10 +192,10 @@ TEST_F(EnemyFramework, DestroyEnemyPaysByDifficultyShowsTheMultiplierAndDropsThe
     e->score = c.score;
     e->score_mult = c.mult;
     e->drop = c.drop;
-    const int score = player_score;
+    const int score = player_state.player_score;
     destroy_enemy(*e);
     EXPECT_EQ(e->state, 3) << c.name;
-    EXPECT_EQ(player_score - score, c.paid) << c.name;
+    EXPECT_EQ(player_state.player_score - score, c.paid) << c.name;
     EXPECT_EQ(list_length(popups), c.labels) << c.name;
     ASSERT_EQ(list_length(items), c.items_made) << c.name;
     if (c.items_made) {
@@ -214,11 +214,11 @@ TEST_F(EnemyFramework, CountedEnemiesWeighTheLiveCountedKindsOfTheStage) {
     stage = c.stage;
     for (int i = 0; i < 3; ++i) spawn_enemy(c.kind, 0, -100, 0);
     update_enemies();
-    EXPECT_EQ(counted_enemies, 3 * c.weight) << "stage " << c.stage << " kind " << c.kind;
+    EXPECT_EQ(enemy_field.counted_enemies, 3 * c.weight) << "stage " << c.stage << " kind " << c.kind;
   }
   clear_list(enemies);
   update_enemies();
-  EXPECT_EQ(counted_enemies, 0);
+  EXPECT_EQ(enemy_field.counted_enemies, 0);
 }
 
 TEST_F(EnemyFramework, OnlyEventsAndCarriersOfItemsOrBombsLeaveTheFrameQuiet) {
@@ -229,9 +229,9 @@ TEST_F(EnemyFramework, OnlyEventsAndCarriersOfItemsOrBombsLeaveTheFrameQuiet) {
   for (const auto& c : cases) {
     clear_list(enemies);
     spawn_enemy(c.kind, 0, -250, 17);
-    quiet_frame = 1;
+    enemy_field.quiet_frame = 1;
     update_enemies();
-    EXPECT_EQ(quiet_frame, c.quiet) << "kind " << c.kind;
+    EXPECT_EQ(enemy_field.quiet_frame, c.quiet) << "kind " << c.kind;
   }
 }
 

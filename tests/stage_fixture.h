@@ -24,15 +24,15 @@ inline void start_stage_at_rest(int number, int game_difficulty) {
   reset_run();
   reset_stage();
   start_stage_frames();
-  boss_phase = 10;
-  boss_time = boss_time_total = 100000;
+  enemy_field.boss_phase = 10;
+  enemy_field.boss_time = enemy_field.boss_time_total = 100000;
 }
 
 class StageFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     start_stage_at_rest(1, 1);
-    rank_level = 0;
+    player_state.rank_level = 0;
   }
 
   static GameObject* spawn_enemy(int kind, int x_px, int y_px, int param = 256) {

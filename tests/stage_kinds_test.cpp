@@ -16,7 +16,7 @@ class EnemyKinds : public StageFixture {
  protected:
   void SetUp() override {
     StageFixture::SetUp();
-    invulnerable_timer = 1 << 30;  // nothing here is about ramming
+    player_state.invulnerable_timer = 1 << 30;  // nothing here is about ramming
     ship().x = 0;
     ship().y = 200 * px;
   }
@@ -121,10 +121,10 @@ TEST_F(EnemyKinds, AnOrbiterSpawnerGivesUpInACrowd) {
   for (const Case& c : cases) {
     clear_list(enemies);
     GameObject* spawner = spawn_enemy(12, 0, -300, 256);
-    counted_enemies = c.counted;
+    enemy_field.counted_enemies = c.counted;
     // The walk rewrites counted_enemies at its end; the spawner reads the value it started with.
     update_enemies();  // state 1
-    counted_enemies = c.counted;
+    enemy_field.counted_enemies = c.counted;
     update_enemies();
     EXPECT_EQ(count_kind(enemies, 11), c.orbiters) << "counted " << c.counted;
     EXPECT_FALSE(in_list(enemies, spawner)) << "counted " << c.counted;
@@ -140,7 +140,7 @@ TEST_F(EnemyKinds, AnOrbiterSpawnerOffTheCentreSendsSwoopersForItsLifetime) {
     stage = 2;  // where kind 20 exists
     spawn_enemy(12, 230, -300, 256);
     update_enemies();
-    counted_enemies = c.counted;  // what the spawner sees on its first active frame
+    enemy_field.counted_enemies = c.counted;  // what the spawner sees on its first active frame
     int frames = 0, sent = 0;
     while (count_kind(enemies, 12) > 0 && frames < 1000) {
       update_enemies();
@@ -158,14 +158,14 @@ TEST_F(EnemyKinds, AnItemCarrierOutlivesClearingsAndLeavesItsItem) {
   update_enemies();
   EXPECT_EQ(carrier->drop, 4);
   EXPECT_EQ(carrier->score, 0);
-  field_clear_timer = 3;
+  enemy_field.field_clear_timer = 3;
   for (int i = 0; i < 5; ++i) update_enemies();
-  boss_phase = 0;
+  enemy_field.boss_phase = 0;
   update_enemies();
   ASSERT_EQ(carrier->state, 2);
-  const int score = player_score;
+  const int score = player_state.player_score;
   destroy_enemy(*carrier);
-  EXPECT_EQ(player_score, score);
+  EXPECT_EQ(player_state.player_score, score);
   ASSERT_EQ(list_length(items), 1);
   EXPECT_EQ(items.first->anim_frame, 3);
   EXPECT_EQ(list_length(popups), 0);
@@ -194,8 +194,8 @@ TEST_F(EnemyKinds, AFieldClearingEventEmptiesTheFieldAndEnds) {
   update_enemies();  // the event is made and set up
   update_enemies();  // its first alive frame: the clearing timers start, the event ends
   EXPECT_FALSE(in_list(enemies, event));
-  EXPECT_EQ(field_clear_timer, 3);
-  EXPECT_EQ(bullet_clear_timer, 3);
+  EXPECT_EQ(enemy_field.field_clear_timer, 3);
+  EXPECT_EQ(enemy_field.bullet_clear_timer, 3);
   update_enemies();  // the dart, ahead of the event in the list, goes on the next walk
   EXPECT_EQ(dart->state, 3);
   EXPECT_EQ(carrier->state, 2);

@@ -4,7 +4,7 @@
 
 #include "bosses/bosses.h"
 #include "objects/object.h"
-#include "objects/state_hash.h"
+#include "shell/game_hash.h"
 #include "platform/headless/headless.h"
 #include "player/player.h"
 #include "replay/autopilot.h"
@@ -41,8 +41,8 @@ void note_milestones(StageMilestones& m, const StageSights& s, long frame) {
   note(m.first_frame, true, frame);
   note(m.mid_boss_seen, every_kind_alive(s.mid_boss_kinds), frame);
   note(m.mid_boss_gone, m.mid_boss_seen >= 0 && !any_kind_alive(s.mid_boss_kinds), frame);
-  if (m.jump < 0 && scroll_distance >= s.second_half) m.distance_at_jump = scroll_distance;
-  note(m.jump, scroll_distance >= s.second_half, frame);
+  if (m.jump < 0 && stage_clock.scroll_distance >= s.second_half) m.distance_at_jump = stage_clock.scroll_distance;
+  note(m.jump, stage_clock.scroll_distance >= s.second_half, frame);
   note(m.dialogue_started, dialogue_running(), frame);
   note(m.dialogue_ended, m.dialogue_started >= 0 && !dialogue_running(), frame);
   note(m.boss_seen, boss_alive(1), frame);
@@ -51,23 +51,23 @@ void note_milestones(StageMilestones& m, const StageSights& s, long frame) {
     note(m.late_boss_seen, boss_alive(s.late_boss_kind), frame);
     note(m.late_boss_gone, m.late_boss_seen >= 0 && !boss_alive(s.late_boss_kind), frame);
   }
-  note(m.stage_won, boss_phase == 0, frame);
-  note(m.clear_started, clear_count > 0, frame);
-  note(m.tally, clear_count > 250, frame);
-  note(m.ring, shock_ring_x < 10000, frame);
-  m.boss_time_left = boss_time;
+  note(m.stage_won, enemy_field.boss_phase == 0, frame);
+  note(m.clear_started, run_state.clear_count > 0, frame);
+  note(m.tally, run_state.clear_count > 250, frame);
+  note(m.ring, run_state.shock_ring_x < 10000, frame);
+  m.boss_time_left = enemy_field.boss_time;
 
-  if (m.scroll_stopped < 0 && m.mid_boss_seen >= 0 && scroll_speed == 0) {
+  if (m.scroll_stopped < 0 && m.mid_boss_seen >= 0 && stage_clock.scroll_speed == 0) {
     m.scroll_stopped = frame;
-    m.distance_when_stopped = scroll_distance;
+    m.distance_when_stopped = stage_clock.scroll_distance;
   }
   if (m.laser_carrier < 0 && item_carrier_with(8)) {
     m.laser_carrier = frame;
-    m.distance_at_laser_carrier = scroll_distance;
+    m.distance_at_laser_carrier = stage_clock.scroll_distance;
   }
-  m.widest_hull = std::max(m.widest_hull, hull_spread);
-  note(m.heavy_gun, weapon[0] == 18 || weapon[0] == 19, frame);
-  if (m.jump >= 0) m.lowest_weapon_after_jump = std::min(m.lowest_weapon_after_jump, weapon[0]);
+  m.widest_hull = std::max(m.widest_hull, boss_state.hull_spread);
+  note(m.heavy_gun, player_state.weapon[0] == 18 || player_state.weapon[0] == 19, frame);
+  if (m.jump >= 0) m.lowest_weapon_after_jump = std::min(m.lowest_weapon_after_jump, player_state.weapon[0]);
 }
 
 // The frame that clears a stage already reads the next one; a stage's own frames begin with its
@@ -75,13 +75,13 @@ void note_milestones(StageMilestones& m, const StageSights& s, long frame) {
 void watch_stage(long frame) {
   if (stage < 1 || stage >= static_cast<int>(watch.sights.size())) return;
   StageMilestones& m = watch.stages[static_cast<std::size_t>(stage)];
-  if (m.first_frame < 0 && stage_frame >= 5) return;
+  if (m.first_frame < 0 && player_state.stage_frame >= 5) return;
   note_milestones(m, watch.sights[static_cast<std::size_t>(stage)], frame);
 }
 
 void keep_ship_in_play(Keep keep) {
   if (keep == Keep::lives) lives = std::max(lives, 2);
-  if (keep == Keep::shield) invulnerable_timer = std::max(invulnerable_timer, 2);
+  if (keep == Keep::shield) player_state.invulnerable_timer = std::max(player_state.invulnerable_timer, 2);
 }
 
 void settle(const Flight& f) {
@@ -98,22 +98,22 @@ bool boss_alive(int kind) {
 }
 
 int owned_costumes() {
-  return static_cast<int>(std::count_if(costume_owned.begin(), costume_owned.end(), [](auto c) { return c != 0; }));
+  return static_cast<int>(std::count_if(progress.costume_owned.begin(), progress.costume_owned.end(), [](auto c) { return c != 0; }));
 }
 
 void watch_frame(long frame) {
   if (watch.hash_frames) watch.hashes.push_back(hash_game_state());
   if (frame == 1) {
-    if (watch.start_hit_count >= 0) hit_count = watch.start_hit_count;
+    if (watch.start_hit_count >= 0) run_state.hit_count = watch.start_hit_count;
     watch.costumes_at_start = owned_costumes();
   }
   watch.highest_stage = std::max(watch.highest_stage, stage);
   watch_stage(frame);
   keep_ship_in_play(watch.keep);
   if (watch.steer) headless::set_keyboard(companion::autopilot_input());
-  if (watch.first_paid < 0 && player_score > 0) watch.first_paid = frame;
+  if (watch.first_paid < 0 && player_state.player_score > 0) watch.first_paid = frame;
   if (watch.frame_limit > 0 && frame >= watch.frame_limit) {
-    stage_over = 1;
+    run_state.stage_over = 1;
     stage = 0;
   }
 }

@@ -157,7 +157,7 @@ TEST_P(StageFlight, ShowsEveryMilestoneInOrderAndClears) {
   EXPECT_EQ(stage, 0) << "the run stopped once its last stage was cleared";
   EXPECT_EQ(watch.highest_stage, std::min(last + 1, 6))
       << "the frame that clears a stage already reads the next (clearing the sixth ends the game)";
-  EXPECT_GE(furthest_stage[row.flight.difficulty], last + 1) << "the stage after the last counts as reached";
+  EXPECT_GE(progress.furthest_stage[row.flight.difficulty], last + 1) << "the stage after the last counts as reached";
   EXPECT_EQ(testing::owned_costumes(), watch.costumes_at_start + costumes_won) << "first clears win costume items";
   if (row.also) row.also(s);
 }

@@ -153,17 +153,17 @@ TEST_F(StageOneRun, SpawnsItsFirstHalfInOrderUpToTheMidBoss) {
   std::array<int, 5> lanes = lane_timer;  // as the previous frame left them
   int checked = 0;
   for (int frame = 0; frame < 4000 && checked < 47; ++frame) {
-    invulnerable_timer = 10;
+    player_state.invulnerable_timer = 10;
     headless::set_keyboard(keys_for(frame));
-    const int first_due = next_entry;
+    const int first_due = stage_clock.next_entry;
     run_stage_frame();
-    ASSERT_EQ(stage_over, 0) << "frame " << frame;
+    ASSERT_EQ(run_state.stage_over, 0) << "frame " << frame;
     const auto made_enemies = fresh(enemies);
     const auto made_bosses = fresh(bosses);
     std::size_t next_enemy = 0, next_boss = 0;
-    for (int i = first_due; i < next_entry; ++i, ++checked) {
+    for (int i = first_due; i < stage_clock.next_entry; ++i, ++checked) {
       const StageScriptEntry& e = script[i];
-      ASSERT_EQ(e.row * 12 - 480, scroll_distance) << "entry " << i << " fired off its row";
+      ASSERT_EQ(e.row * 12 - 480, stage_clock.scroll_distance) << "entry " << i << " fired off its row";
       const bool conditional = e.code >= 1000;
       // The player step counts the lane down by one just before the clock runs.
       if (conditional && lanes[e.code / 1000 - 1] > 1) continue;
@@ -187,8 +187,8 @@ TEST_F(StageOneRun, SpawnsItsFirstHalfInOrderUpToTheMidBoss) {
     lanes = lane_timer;
   }
   EXPECT_EQ(checked, 47);
-  EXPECT_EQ(script_entry(1, next_entry).row, 10045) << "the clock waits for the mid-boss's jump";
-  EXPECT_EQ(scroll_distance, 140 * 12 - 480);
+  EXPECT_EQ(script_entry(1, stage_clock.next_entry).row, 10045) << "the clock waits for the mid-boss's jump";
+  EXPECT_EQ(stage_clock.scroll_distance, 140 * 12 - 480);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "objects/object.h"
-#include "objects/state_hash.h"
+#include "shell/game_hash.h"
 #include "platform/headless/headless.h"
 #include "replay/autopilot.h"
 #include "replay/runner.h"
@@ -37,7 +37,7 @@ void straight_frame(long frame) {
   straight.hashes.push_back(hash_game_state());
   if (straight.steer) headless::set_keyboard(companion::autopilot_input());
   if (frame >= straight.limit) {
-    stage_over = 1;
+    run_state.stage_over = 1;
     stage = 0;
   }
 }
@@ -90,7 +90,7 @@ void seeking_frame(long) {
   if (theatre_position() >= seeking.length - 1 || seeking.frames_run > 40 * seeking.length) {
     theatre_scan_all();
     seeking.marks = theatre_marks();
-    stage_over = 1;
+    run_state.stage_over = 1;
     stage = 0;
   }
 }
@@ -185,7 +185,7 @@ TEST_F(TheatreTest, RestoredSnapshotPlaysTheSameFramesAgain) {
       probe.restored = true;
     }
     if (frame >= 1700) {
-      stage_over = 1;
+      run_state.stage_over = 1;
       stage = 0;
     }
   }, nullptr, 2);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bosses/bosses.h"
-#include "objects/state_hash.h"
+#include "shell/game_hash.h"
 #include "platform/headless/headless.h"
 #include "player/player.h"
 #include "player/weapons.h"
@@ -42,11 +42,11 @@ void watch_section(long frame) {
   seen.frames = frame;
   lives = std::max(lives, 2);  // the section is what is tested, not the pilot
   if (frame == 1) {
-    seen.first_distance = scroll_distance;
-    seen.ship_gun = weapon[unit_ship];
-    seen.left_pod = weapon[unit_left_pod];
-    seen.right_pod = weapon[unit_right_pod];
-    seen.shield = shield_level;
+    seen.first_distance = stage_clock.scroll_distance;
+    seen.ship_gun = player_state.weapon[unit_ship];
+    seen.left_pod = player_state.weapon[unit_left_pod];
+    seen.right_pod = player_state.weapon[unit_right_pod];
+    seen.shield = player_state.shield_level;
   }
   if (bosses.first != nullptr && seen.boss_frame == 0) seen.boss_frame = frame;
   if (seen.retry_test) {
@@ -57,14 +57,14 @@ void watch_section(long frame) {
     }
   }
   if (frame >= frame_limit) {
-    stage_over = 1;
+    run_state.stage_over = 1;
     stage = 0;
   }
 }
 
 void first_frame_hash(long) {
   seen.first_hash = hash_game_state();
-  stage_over = 1;
+  run_state.stage_over = 1;
   stage = 0;
 }
 
@@ -148,7 +148,7 @@ void press_training_keys(long frame) {
   }
   if (frame == 300) {
     keys_run.hash_at_300 = hash_game_state();
-    stage_over = 1;
+    run_state.stage_over = 1;
     stage = 0;
   }
 }

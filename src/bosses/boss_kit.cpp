@@ -25,9 +25,9 @@ bool boss_entered(GameObject& o) {
 void advance_boss_age(GameObject& o) { o.age = mod(o.age + 1, 65535); }
 
 void start_boss_fight(GameObject& controller, int time_limit) {
-  boss_count += 1;
-  boss_time = boss_time_total = time_limit;
-  boss_phase = 9;
+  boss_state.boss_count += 1;
+  enemy_field.boss_time = enemy_field.boss_time_total = time_limit;
+  enemy_field.boss_phase = 9;
   set_part_numbers(controller, 0, 98, 0);
 }
 
@@ -120,11 +120,11 @@ void falling_burst(int x, int y, int main_kind, int debris_kind) {
 }
 
 void controller_death(GameObject& o, int blast_frame, int last_frame) {
-  o.y += ground_speed;
-  field_clear_timer = 3;
-  bullet_clear_timer = 3;
+  o.y += stage_clock.ground_speed;
+  enemy_field.field_clear_timer = 3;
+  enemy_field.bullet_clear_timer = 3;
   int entry = o.state_time;
-  if (entry == 1) boss_count -= 1;
+  if (entry == 1) boss_state.boss_count -= 1;
   o.state_time += 1;
   if (mod(o.state_time, 10) == 1) {
     play_effect(5);
@@ -133,7 +133,7 @@ void controller_death(GameObject& o, int blast_frame, int last_frame) {
   if (entry == blast_frame) {
     spawn_blast(bombs, o.x, o.y - 45 * px);
     play_effect(6);
-    flash_level = 196;
+    boss_state.flash_level = 196;
   }
   if (o.state_time > last_frame) {
     burst_at(o.x, o.y, 0);
@@ -188,13 +188,13 @@ void core_death(GameObject& o) {
   if (mod(o.state_time, 4) == 0) burst_at(o.x, o.y, 1);
   // Shot down, not timed out: the victory cut-in slides in, holds, then leaves.
   if (o.hp <= 0) {
-    cutin_pos -= 60;
-    cutin_pos = std::max(cutin_pos, o.state_time <= 140 ? 90 : -320);
+    boss_state.cutin_pos -= 60;
+    boss_state.cutin_pos = std::max(boss_state.cutin_pos, o.state_time <= 140 ? 90 : -320);
   }
   o.state_time += 1;
   if (o.state_time > 198) {
     corner_bursts(o, {});
-    cutin_pos = -320;
+    boss_state.cutin_pos = -320;
     o.state = 0;
   }
 }
@@ -210,8 +210,8 @@ void mid_core_death(GameObject& o) {
 
 void stage_controller_death(GameObject& o) {
   if (o.state == 4) {
-    o.y += ground_speed;
-    boss_phase = 0;
+    o.y += stage_clock.ground_speed;
+    enemy_field.boss_phase = 0;
     o.state = 0;
     return;
   }
@@ -220,10 +220,10 @@ void stage_controller_death(GameObject& o) {
 
 void mid_controller_death(GameObject& o, int second_half_distance) {
   if (o.state == 4) {
-    o.y += ground_speed;
-    boss_phase = 10;
-    scroll_distance = second_half_distance;
-    boss_time = boss_time_total = 100000;
+    o.y += stage_clock.ground_speed;
+    enemy_field.boss_phase = 10;
+    stage_clock.scroll_distance = second_half_distance;
+    enemy_field.boss_time = enemy_field.boss_time_total = 100000;
     o.state = 0;
     return;
   }

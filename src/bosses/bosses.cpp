@@ -33,24 +33,24 @@ BossKind boss_kind_for(int kind) {
 void feed_gauge(GaugeFeed feed, const GameObject& o) {
   switch (feed) {
     case gauge_both:
-      gauge_hp = {o.hp, 0};
+      boss_state.gauge_hp = {o.hp, 0};
       break;
     case gauge_first_only:
-      gauge_hp[0] = o.hp;
+      boss_state.gauge_hp[0] = o.hp;
       break;
     case gauge_second_only:
-      gauge_hp[1] = o.hp;
+      boss_state.gauge_hp[1] = o.hp;
       break;
     default:
       break;
   }
 }
 
-bool forced_to_retreat() { return boss_phase == 0 || boss_time == 0 || field_clear_timer > 0; }
+bool forced_to_retreat() { return enemy_field.boss_phase == 0 || enemy_field.boss_time == 0 || enemy_field.field_clear_timer > 0; }
 
 void collide_with_ship(GameObject& o) {
   if (o.state != 1 && o.state != 2) return;
-  if (o.layer < 100 || death_timer != 0 || invulnerable_timer != 0) return;
+  if (o.layer < 100 || player_state.death_timer != 0 || player_state.invulnerable_timer != 0) return;
   if (!hits_ship(o, player_list.master)) return;
   hit_player(effects, popups);
   if (o.layer > 100) return;  // armour: it takes the blow without losing hit points
@@ -71,9 +71,9 @@ void follow_parent_into_death(GameObject& o) {
 
 // Parts shot down early score x32; the multiplier follows the clock down to x1 as time runs out.
 void update_score_mult(GameObject& o) {
-  if (boss_time < boss_time_total) {
-    int half = boss_time_total / 2;
-    o.score_mult = boss_time < half ? boss_time * 8 / half : (boss_time - half) * 24 / half + 8;
+  if (enemy_field.boss_time < enemy_field.boss_time_total) {
+    int half = enemy_field.boss_time_total / 2;
+    o.score_mult = enemy_field.boss_time < half ? enemy_field.boss_time * 8 / half : (enemy_field.boss_time - half) * 24 / half + 8;
   } else if (o.layer >= 99 && o.score_mult > 1 && o.state == 2 && mod(o.age, o.hp_max * 10 / 1000 + 2) == 0) {
     o.score_mult -= 1;
   }
@@ -88,7 +88,7 @@ void reset_boss_state() { boss_state = {}; }
 void update_bosses() {
   GameObject* o = bosses.first;
   while (o) {
-    quiet_frame = 0;
+    enemy_field.quiet_frame = 0;
     BossKind k = boss_kind_for(o->kind);
     if (k.behaviour) {
       k.behaviour(*o);

@@ -76,12 +76,12 @@ bool swallowed_by_bomb(const BulletContext& context, const GameObject& b) {
 // Measures the bullet's distance for the graze ring and hurts the ship on contact. True when the
 // bullet struck.
 bool strikes_ship(const BulletContext& context, const GameObject& b) {
-  if (death_timer != 0 || invulnerable_timer > 0) return false;
+  if (player_state.death_timer != 0 || player_state.invulnerable_timer > 0) return false;
   const GameObject& ship = context.player;
   const bool touched = hits_ship(b, ship) != 0;
   const long long dx = to_px(b.x) - to_px(ship.x);
   const long long dy = to_px(b.y) - to_px(ship.y);
-  nearest_bullet_px = std::min(nearest_bullet_px, isqrt(dx * dx + dy * dy));
+  run_state.nearest_bullet_px = std::min(run_state.nearest_bullet_px, isqrt(dx * dx + dy * dy));
   if (touched) hit_player(context.effect_list, context.label_list);
   return touched;
 }
@@ -133,10 +133,10 @@ void run_vanishing(GameObject& b) {
   b.y += b.vy / 2;
 }
 
-bool bullets_being_cleared() { return boss_phase == 0 || boss_time == 0 || bullet_clear_timer >= 1; }
+bool bullets_being_cleared() { return enemy_field.boss_phase == 0 || enemy_field.boss_time == 0 || enemy_field.bullet_clear_timer >= 1; }
 
 void step_bullet(const BulletContext& context, GameObject& b) {
-  quiet_frame = 0;
+  enemy_field.quiet_frame = 0;
   if (b.anim_frame < vanishing_frame)
     run_bullet_behaviour(context, b);
   else

@@ -189,9 +189,9 @@ void bouncer_step(const BulletContext& context, GameObject& b) {
   b.anim_frame = 1;
   count_age(b);
   make_trail_puff(context.walk_list, 15, b.x, b.y);
-  if (bounce_wall_left >= left_wall_reach && b.x <= bounce_wall_left && b.angle > 256)
+  if (boss_state.bounce_wall_left >= left_wall_reach && b.x <= boss_state.bounce_wall_left && b.angle > 256)
     b.angle = wrap_angle(512 - b.angle);
-  if (bounce_wall_right < right_wall_reach && b.x >= bounce_wall_right && b.angle < 256)
+  if (boss_state.bounce_wall_right < right_wall_reach && b.x >= boss_state.bounce_wall_right && b.angle < 256)
     b.angle = wrap_angle(512 - b.angle);
   b.vx = bouncer_speed * cos_at(b.angle);
   b.vy = bouncer_speed * sin_at(b.angle);
@@ -216,7 +216,7 @@ void wall_bar_step(GameObject& b) {
   b.box_h[0] = b.layer * 48 / 100;
   blink_frames(b);
   b.x += b.vx;
-  b.y += b.vy + scroll_speed;  // it travels with the ground
+  b.y += b.vy + stage_clock.scroll_speed;  // it travels with the ground
 }
 
 }  // namespace tav::bullet_internal

@@ -95,7 +95,7 @@ void set_round_box_from_layer(GameObject& b) { b.box_w[0] = b.box_h[0] = b.layer
 void beam_step(GameObject& b) {
   count_age(b);
   if (b.reg2 == 1) b.anim_frame += 2;
-  b.anim_frame = mod(stage_frame / 2, 2) + (b.anim_frame >= 2 ? 2 : 0);
+  b.anim_frame = mod(player_state.stage_frame / 2, 2) + (b.anim_frame >= 2 ? 2 : 0);
   const GameObject* parent = parent_of(b);
   if (parent == nullptr || parent->state != 2) {
     b.state = 0;  // gone at once, no vanishing
@@ -130,7 +130,7 @@ void cut_beam_if_parent_says(GameObject& b) {
 void column_step(GameObject& b) {
   count_age(b);
   if (b.reg2 == 1) b.anim_frame += 4;
-  b.anim_frame = mod(stage_frame / 2, 4) + (b.anim_frame > 3 ? 4 : 0);
+  b.anim_frame = mod(player_state.stage_frame / 2, 4) + (b.anim_frame > 3 ? 4 : 0);
   const GameObject* parent = parent_of(b);
   if (parent == nullptr || parent->state != 2) {
     b.state = 0;
@@ -158,7 +158,7 @@ void chain_step(GameObject& b, bool arms_when_lit) {
   const int distance = b.reg3;
   if (b.reg0 > 1) {
     b.reg0 = 2;
-    int frame = mod(stage_frame / 2, 2);
+    int frame = mod(player_state.stage_frame / 2, 2);
     if (arms_when_lit)
       frame += distance == 160 ? 3 : 1;
     else if (frame == 1 && distance == 160)
@@ -310,8 +310,8 @@ void twin_spiral_step(const BulletContext& context, GameObject& b) {
   cycle_frames(b);
   count_age(b);
   if (b.age % R(10) == 0) {
-    spawn_bullet(wrap_angle(b.angle + boss_signal), 10, context.walk_list, b.x, b.y, spiral_kind, 0);
-    spawn_bullet(wrap_angle(b.angle - boss_signal), 10, context.walk_list, b.x, b.y, spiral_kind, 0);
+    spawn_bullet(wrap_angle(b.angle + boss_state.boss_signal), 10, context.walk_list, b.x, b.y, spiral_kind, 0);
+    spawn_bullet(wrap_angle(b.angle - boss_state.boss_signal), 10, context.walk_list, b.x, b.y, spiral_kind, 0);
   }
   move_straight(b);
 }

@@ -142,7 +142,7 @@ void update_effects() {
     }
     set_velocity(*e);
     e->x += e->vx;
-    e->y += e->vy + ground_speed;  // explosions ride on the scrolling ground
+    e->y += e->vy + stage_clock.ground_speed;  // explosions ride on the scrolling ground
     e->anim_tick += 1;
     const bool running = is_emitter(e->kind) ? run_emitter(*e) : animate(*e);
     e = running ? e->next : unlink_object(effects, *e);

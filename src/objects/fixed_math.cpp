@@ -33,7 +33,7 @@ constexpr std::array<int, 4> gentle_divisor{9, 12, 15, 18};
 
 // The rank's share of an interval: n x 36 / 32 at rank 0..19 down to n x 36 / 41 at the top.
 int rank_scaled(int n) {
-  const int b = std::min(rank_level / 20 + 1, 10);
+  const int b = std::min(player_state.rank_level / 20 + 1, 10);
   return n * 36 / (31 + b);
 }
 

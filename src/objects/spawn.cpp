@@ -21,7 +21,7 @@ constexpr int scenery_start_y = -491520;            // 480 px above the centre
 constexpr std::array<int, 4> bullet_divisor{16, 13, 13, 10};
 constexpr std::array<int, 4> attached_bullet_divisor{16, 14, 12, 10};
 
-bool spawns_locked() { return boss_phase == 0; }
+bool spawns_locked() { return enemy_field.boss_phase == 0; }
 
 bool on_visible_field(int x, int y) {
   const long long sx = static_cast<long long>(x) + half_field_subpixels;
@@ -32,7 +32,7 @@ bool on_visible_field(int x, int y) {
 // Aimed bullets (kinds below 10) speed up with rank and difficulty; the rest keep speed x 100.
 int bullet_speed(int speed, int kind, const std::array<int, 4>& divisor) {
   if (kind >= 10) return speed * 100;
-  const int b = std::min(rank_level / 20 + 1, 10);
+  const int b = std::min(player_state.rank_level / 20 + 1, 10);
   const int v = speed * 9000 / (83 - b);
   return v * 16 / divisor[std::clamp(difficulty, 0, 3)];
 }
@@ -135,7 +135,7 @@ GameObject* spawn_bullet(int heading, int speed, ObjectList& list, int x, int y,
     parameter = 0;
   }
   const int v = bullet_speed(speed, kind, bullet_divisor);
-  if (kind < 10 && death_timer > 0) return nullptr;
+  if (kind < 10 && player_state.death_timer > 0) return nullptr;
   if (kind < 9 && !on_visible_field(x, y)) return nullptr;
 
   GameObject* b = append_object(list);

@@ -58,30 +58,30 @@ std::array<std::int16_t, 4> unpack_digits(int packed) {
 
 int pack_ownership(int k) {
   int packed = 0;
-  for (int i = 0; i < 4; ++i) packed = packed * 10 + (costume_owned[4 * k + i] ? 1 : 0);
+  for (int i = 0; i < 4; ++i) packed = packed * 10 + (progress.costume_owned[4 * k + i] ? 1 : 0);
   return packed;
 }
 
 void unpack_ownership(int k, int packed) {
   std::array<std::int16_t, 4> digits = unpack_digits(packed);
-  for (int i = 0; i < 4; ++i) costume_owned[4 * k + i] = digits[i] == 1 ? 1 : 0;
+  for (int i = 0; i < 4; ++i) progress.costume_owned[4 * k + i] = digits[i] == 1 ? 1 : 0;
 }
 
 void read_options() {
   set_defaults();
-  for (int d = 0; d < 4; ++d) read_into(score_files[d], [d](int v) { high_score[d] = v; });
+  for (int d = 0; d < 4; ++d) read_into(score_files[d], [d](int v) { progress.high_score[d] = v; });
   // Practice offers at least the first stage and never a stage past the last.
   for (int d = 0; d < 4; ++d)
-    read_into(practice_files[d], [d](int v) { practice_limit[d] = std::clamp(v, 1, stage_count); });
+    read_into(practice_files[d], [d](int v) { progress.practice_limit[d] = std::clamp(v, 1, stage_count); });
   for (int k = 1; k <= 4; ++k) read_into(ownership_files[k - 1], [k](int v) { unpack_ownership(k, v); });
   // A chosen row past the last one would index beyond the costume grid: it falls back to row 0.
   read_into(choice_file, [](int v) {
-    costume_choice = unpack_digits(v);
-    for (std::int16_t& row : costume_choice)
+    progress.costume_choice = unpack_digits(v);
+    for (std::int16_t& row : progress.costume_choice)
       if (row >= costume_rows) row = 0;
   });
-  read_into(furthest_file, [](int v) { furthest_stage = unpack_digits(v); });
-  read_into(keyboard_file, [](int v) { keyboard_only = v != 0 ? 1 : 0; });
+  read_into(furthest_file, [](int v) { progress.furthest_stage = unpack_digits(v); });
+  read_into(keyboard_file, [](int v) { progress.keyboard_only = v != 0 ? 1 : 0; });
 }
 
 void remove_save_leftovers() {
@@ -91,20 +91,20 @@ void remove_save_leftovers() {
 }
 
 void write_high_score(int difficulty) {
-  if (valid_difficulty(difficulty)) write_int_file(option_file(score_files[difficulty]), high_score[difficulty]);
+  if (valid_difficulty(difficulty)) write_int_file(option_file(score_files[difficulty]), progress.high_score[difficulty]);
 }
 
 void write_practice_limit(int difficulty) {
   if (valid_difficulty(difficulty))
-    write_int_file(option_file(practice_files[difficulty]), practice_limit[difficulty]);
+    write_int_file(option_file(practice_files[difficulty]), progress.practice_limit[difficulty]);
 }
 
 void write_costume_files() {
   for (int k = 1; k <= 4; ++k) write_int_file(option_file(ownership_files[k - 1]), pack_ownership(k));
 }
 
-void write_costume_choice() { write_int_file(option_file(choice_file), pack_digits(costume_choice)); }
-void write_furthest_stage() { write_int_file(option_file(furthest_file), pack_digits(furthest_stage)); }
-void write_keyboard_only() { write_int_file(option_file(keyboard_file), keyboard_only); }
+void write_costume_choice() { write_int_file(option_file(choice_file), pack_digits(progress.costume_choice)); }
+void write_furthest_stage() { write_int_file(option_file(furthest_file), pack_digits(progress.furthest_stage)); }
+void write_keyboard_only() { write_int_file(option_file(keyboard_file), progress.keyboard_only); }
 
 }  // namespace tav

@@ -79,7 +79,7 @@ int list_replays() {
 bool save_replay() {
   std::error_code ec;
   fs::create_directories(std::string("replay/") + difficulty_name(difficulty), ec);
-  return write_file_safely(replay_file_name(difficulty, player_score), std::as_bytes(std::span(replay_buffer)));
+  return write_file_safely(replay_file_name(difficulty, player_state.player_score), std::as_bytes(std::span(replay_buffer)));
 }
 
 bool saved_replay_name(int difficulty, const std::string& name) {

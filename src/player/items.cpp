@@ -41,7 +41,7 @@ bool touches_ship(const GameObject& p) {
 
 void take_shield(int item_x, int item_y) {
   const int label_y = item_y + 18 * subpixels_per_px;
-  if (shield_level + 1 > full_shield) {
+  if (player_state.shield_level + 1 > full_shield) {
     // Already full: the item pays the difficulty's bonus instead.
     const int row = std::clamp(difficulty, 0, 3);
     place_label(24, popups, item_x, label_y, bonus_label_easy + row, 8);
@@ -49,8 +49,8 @@ void take_shield(int item_x, int item_y) {
     play_effect(sound_bonus);
     return;
   }
-  shield_level += 1;
-  if (shield_level == full_shield) {
+  player_state.shield_level += 1;
+  if (player_state.shield_level == full_shield) {
     place_label(0, popups, item_x, label_y, full_shield_label, 0);
     play_effect(sound_maxim);
   } else {
@@ -77,8 +77,8 @@ void apply_pickup(int item, int item_x, int item_y) {
   } else if (item >= 1 && item <= last_pod_weapon) {
     take_pod_weapon(item, item_x);
   } else if (is_ship_gun(item)) {
-    weapon[unit_ship] = item;
-    if (item == item_timeline_gun) scroll_distance = timeline_jump;
+    player_state.weapon[unit_ship] = item;
+    if (item == item_timeline_gun) stage_clock.scroll_distance = timeline_jump;
   } else if (item == item_bomb) {
     bomb_request = 1;
   }
@@ -92,14 +92,14 @@ void update_items() {
       p->x = ship().x;
       p->y = ship().y;
     } else {
-      p->y += scroll_speed;
+      p->y += stage_clock.scroll_speed;
     }
     p->vx = 0;
-    p->vy = scroll_speed;
+    p->vy = stage_clock.scroll_speed;
     p->age = (p->age + 1) % 65535;
     if (p->state == waiting) {
       p->age = (p->age + 1) % 65535;
-      if (death_timer == 0 && touches_ship(*p) && item >= item_shield && item <= item_bomb) {
+      if (player_state.death_timer == 0 && touches_ship(*p) && item >= item_shield && item <= item_bomb) {
         apply_pickup(item, p->x, p->y);
         p->state = taken;
       }

@@ -41,8 +41,8 @@ void burst_at_ship(ObjectList& effect_list, int dx_px, int dy_px, bool large) {
 // The pods start a stage in their places, already aimed there.
 void place_pods_in_formation() {
   place_formation();
-  pod_x = pod_goal_x = formation_x;
-  pod_y = pod_goal_y = formation_y;
+  player_state.pod_x = player_state.pod_goal_x = player_state.formation_x;
+  player_state.pod_y = player_state.pod_goal_y = player_state.formation_y;
 }
 
 }  // namespace
@@ -65,10 +65,10 @@ void reset_player_for_run() {
 }
 
 void reset_player_for_stage() {
-  stage_frame = player_frame = 0;
-  warp_trigger = warp_from_x = warp_from_y = 0;
-  warp_timer = 0;
-  warp_gauge = full_warp_gauge;
+  player_state.stage_frame = player_state.player_frame = 0;
+  player_state.warp_trigger = player_state.warp_from_x = player_state.warp_from_y = 0;
+  player_state.warp_timer = 0;
+  player_state.warp_gauge = full_warp_gauge;
   GameObject& s = ship();
   s.tag = 0;
   s.x = 0;
@@ -76,43 +76,43 @@ void reset_player_for_stage() {
   ghost_x = s.x;  // a warp started by a button held since the stage began leaves from here
   ghost_y = s.y;
   place_pods_in_formation();
-  weapon[unit_ship] = 1;
+  player_state.weapon[unit_ship] = 1;
 }
 
 void add_score(int amount) {
-  const long long total = static_cast<long long>(player_score) + amount;
+  const long long total = static_cast<long long>(player_state.player_score) + amount;
   if (total >= score_cap) {
-    player_score = score_cap;
+    player_state.player_score = score_cap;
     return;
   }
-  player_score = static_cast<int>(total);
-  extend_progress += amount;
+  player_state.player_score = static_cast<int>(total);
+  player_state.extend_progress += amount;
   if (lives <= 0) return;
   const int step = DifficultyTable[difficulty_row()][extend_step_column];
-  if (extend_progress >= step && extends_left > 0) {
-    extends_left -= 1;
+  if (player_state.extend_progress >= step && player_state.extends_left > 0) {
+    player_state.extends_left -= 1;
     lives += 1;
     extend_banner_pos = extend_banner_start;
     play_effect(sound_ext);
-    extend_progress -= step;
+    player_state.extend_progress -= step;
   }
 }
 
 void raise_rank() {
-  const int period = 72 - 12 * std::clamp(shield_level, 0, 3);
-  if (mod(stage_frame, period) == 0) rank_level = std::min(rank_level + 1, max_rank);
+  const int period = 72 - 12 * std::clamp(player_state.shield_level, 0, 3);
+  if (mod(player_state.stage_frame, period) == 0) player_state.rank_level = std::min(player_state.rank_level + 1, max_rank);
 }
 
 void hit_player(ObjectList& effect_list, ObjectList& label_list) {
   place_label(99, label_list, ship().x, ship().y, hit_mark_label, 49);
-  hit_count += 1;
-  if (shield_level == 0) {
+  run_state.hit_count += 1;
+  if (player_state.shield_level == 0) {
     kill_player(0, effect_list);
     return;
   }
   // A broken shield always drops to the red level, however full it was.
-  shield_level = shield_level >= 2 ? 1 : 0;
-  invulnerable_timer = shield_invulnerable_frames;
+  player_state.shield_level = player_state.shield_level >= 2 ? 1 : 0;
+  player_state.invulnerable_timer = shield_invulnerable_frames;
   play_effect(sound_bak1);
   burst_at_ship(effect_list, 0, 0, true);
   burst_at_ship(effect_list, 0, 0, false);
@@ -123,17 +123,17 @@ void kill_player(int instant, ObjectList& effect_list) {
   lives -= 1;
   if (instant > 0) lives = 0;
   const int rank_loss = (10 - lives) * 12;
-  if (rank_loss > 0) rank_level = std::max(rank_level - rank_loss, 0);
+  if (rank_loss > 0) player_state.rank_level = std::max(player_state.rank_level - rank_loss, 0);
 
-  invulnerable_timer = death_invulnerable_frames;
-  reentry_timer = reentry_frames;
-  fire_hold = 0;
-  warp_timer = 0;
-  death_timer = 1;
-  shield_level = 0;
+  player_state.invulnerable_timer = death_invulnerable_frames;
+  player_state.reentry_timer = reentry_frames;
+  player_state.fire_hold = 0;
+  player_state.warp_timer = 0;
+  player_state.death_timer = 1;
+  player_state.shield_level = 0;
   bank = 0;
   pod_base_distance = base_pod_distance_px;
-  warp_gauge = full_warp_gauge;
+  player_state.warp_gauge = full_warp_gauge;
 
   burst_at_ship(effect_list, 0, 0, true);
   for (int dx : {-20, 20})
@@ -143,7 +143,7 @@ void kill_player(int instant, ObjectList& effect_list) {
   fall_back_pod_weapons();
 
   ship().x = 0;
-  ship().y = (reentry_timer - 120) * 4096;  // out of sight below the field; the fly-in brings it back
+  ship().y = (player_state.reentry_timer - 120) * 4096;  // out of sight below the field; the fly-in brings it back
 }
 
 }  // namespace tav

@@ -33,31 +33,31 @@ void count_down(int& value) {
 // A docking pod creeps toward its target; the others settle quickly.
 void move_pods(int hold_at_start) {
   for (int i = 0; i < 2; ++i) {
-    const int d = (weapon[1 + i] == docking_weapon && hold_at_start > 0) ? 16 : 4;
-    pod_x[i] += (pod_goal_x[i] - pod_x[i]) / d;
-    pod_y[i] += (pod_goal_y[i] - pod_y[i]) / d;
+    const int d = (player_state.weapon[1 + i] == docking_weapon && hold_at_start > 0) ? 16 : 4;
+    player_state.pod_x[i] += (player_state.pod_goal_x[i] - player_state.pod_x[i]) / d;
+    player_state.pod_y[i] += (player_state.pod_goal_y[i] - player_state.pod_y[i]) / d;
   }
 }
 
 void count_down_timers() {
-  count_down(warp_trigger);
-  for (int& c : fire_cooldown) count_down(c);
-  count_down(invulnerable_timer);
-  count_down(reentry_timer);
-  count_down(field_clear_timer);
-  count_down(bullet_clear_timer);
+  count_down(player_state.warp_trigger);
+  for (int& c : player_state.fire_cooldown) count_down(c);
+  count_down(player_state.invulnerable_timer);
+  count_down(player_state.reentry_timer);
+  count_down(enemy_field.field_clear_timer);
+  count_down(enemy_field.bullet_clear_timer);
 }
 
 // Returns true while the death sequence holds the ship.
 bool run_death_sequence() {
-  if (death_timer == 0) return false;
-  death_timer += 1;
-  if (death_timer > death_frames) {
+  if (player_state.death_timer == 0) return false;
+  player_state.death_timer += 1;
+  if (player_state.death_timer > death_frames) {
     if (lives > 0) {
-      death_timer = 0;
+      player_state.death_timer = 0;
     } else {
-      stage_over = 1;
-      game_result = 1;
+      run_state.stage_over = 1;
+      run_state.game_result = 1;
       stage = 0;
     }
   }
@@ -66,8 +66,8 @@ bool run_death_sequence() {
 
 // Returns true while the ship flies back in after a loss.
 bool run_fly_in() {
-  if (reentry_timer <= fly_in_until || stage_over != 0) return false;
-  ship().y = (reentry_timer - 100) * 4096;
+  if (player_state.reentry_timer <= fly_in_until || run_state.stage_over != 0) return false;
+  ship().y = (player_state.reentry_timer - 100) * 4096;
   return true;
 }
 
@@ -86,7 +86,7 @@ int take_frame_input() {
 void set_velocity(int input) {
   move_dx = (input & input_right) ? 1 : (input & input_left) ? -1 : 0;
   move_dy = (input & input_up) ? -1 : (input & input_down) ? 1 : 0;
-  const int s = warp_timer > 0 ? ghost_speed : ship_speed;
+  const int s = player_state.warp_timer > 0 ? ghost_speed : ship_speed;
   const int q = (move_dx != 0 && move_dy != 0) ? 141 : 100;
   ship().vx = move_dx * s * 100 / q;
   ship().vy = move_dy * s * 100 / q;
@@ -94,10 +94,10 @@ void set_velocity(int input) {
 
 void update_fire_hold(int input) {
   if ((input & input_button1) && !dialogue_running()) {
-    fire_hold = std::min(std::max(fire_hold, fire_tail) + 1, max_fire_hold);
+    player_state.fire_hold = std::min(std::max(player_state.fire_hold, fire_tail) + 1, max_fire_hold);
   } else {
-    fire_hold = std::min(fire_hold, fire_tail) - 1;
-    if (fire_hold < 1) fire_hold = 0;
+    player_state.fire_hold = std::min(player_state.fire_hold, fire_tail) - 1;
+    if (player_state.fire_hold < 1) player_state.fire_hold = 0;
   }
 }
 
@@ -113,9 +113,9 @@ void move_within_field(std::int32_t& x, std::int32_t& y, int vx, int vy) {
 
 void refill_warp_gauge() {
   if (dialogue_running()) return;
-  const int period = fire_hold > 0 ? 20 : 4;
-  if (mod(stage_frame, period) == 0) warp_gauge += 1;
-  warp_gauge = std::min(warp_gauge, full_warp_gauge);
+  const int period = player_state.fire_hold > 0 ? 20 : 4;
+  if (mod(player_state.stage_frame, period) == 0) player_state.warp_gauge += 1;
+  player_state.warp_gauge = std::min(player_state.warp_gauge, full_warp_gauge);
 }
 
 void follow_bank() {
@@ -132,8 +132,8 @@ void follow_bank() {
 
 void move_ship_or_ghost() {
   GameObject& s = ship();
-  if (warp_timer > 0) {
-    stage_frame -= 1;  // frozen frames do not count
+  if (player_state.warp_timer > 0) {
+    player_state.stage_frame -= 1;  // frozen frames do not count
     move_within_field(ghost_x, ghost_y, s.vx, s.vy);
     return;
   }
@@ -145,34 +145,34 @@ void move_ship_or_ghost() {
 
 // The ship jumps to the ghost; the drawing flashes where it left.
 void end_warp() {
-  warp_from_x = ship().x;
-  warp_from_y = ship().y;
-  warp_trigger = warp_end_flash_frames;
+  player_state.warp_from_x = ship().x;
+  player_state.warp_from_y = ship().y;
+  player_state.warp_trigger = warp_end_flash_frames;
   ship().x = ghost_x;
   ship().y = ghost_y;
 }
 
 void run_warp_control() {
   if (!special_held() || dialogue_running()) {
-    warp_latch = 0;
-    if (warp_timer > 0) end_warp();
+    player_state.warp_latch = 0;
+    if (player_state.warp_timer > 0) end_warp();
     ghost_x = ship().x;
     ghost_y = ship().y;
-    warp_timer = 0;
+    player_state.warp_timer = 0;
     return;
   }
-  if (warp_timer > 0) {
-    warp_gauge -= 1;
-    warp_timer -= 1;
-    if (warp_timer == 0) end_warp();
-  } else if (warp_latch == 0 && stage_frame >= warp_allowed_from_frame) {
-    warp_latch = 1;
-    warp_timer = warp_gauge;
+  if (player_state.warp_timer > 0) {
+    player_state.warp_gauge -= 1;
+    player_state.warp_timer -= 1;
+    if (player_state.warp_timer == 0) end_warp();
+  } else if (player_state.warp_latch == 0 && player_state.stage_frame >= warp_allowed_from_frame) {
+    player_state.warp_latch = 1;
+    player_state.warp_timer = player_state.warp_gauge;
   }
 }
 
 void run_units() {
-  const bool firing = fire_hold > 0 && !special_held();
+  const bool firing = player_state.fire_hold > 0 && !special_held();
   for (int unit = unit_ship; unit <= unit_right_pod; ++unit) {
     if (firing) fire_unit(unit);
     advance_laser(unit);
@@ -184,25 +184,25 @@ void run_units() {
 void place_formation() {
   for (int i = 0; i < 2; ++i) {
     const int r = pod_base_distance + pod_extension(i);
-    const int a = wrap_angle(pod_orbit_angle[i]);
-    formation_x[i] = ship().x + r * cosine[a] * 8;
-    formation_y[i] = ship().y + r * sine[a] * 8;
+    const int a = wrap_angle(player_state.pod_orbit_angle[i]);
+    player_state.formation_x[i] = ship().x + r * cosine[a] * 8;
+    player_state.formation_y[i] = ship().y + r * sine[a] * 8;
   }
 }
 
 void update_player() {
-  stage_frame += 1;
-  player_frame += 1;
-  const int hold_at_start = fire_hold;
+  player_state.stage_frame += 1;
+  player_state.player_frame += 1;
+  const int hold_at_start = player_state.fire_hold;
 
   place_formation();
-  if (warp_timer == 0) move_pods(hold_at_start);
+  if (player_state.warp_timer == 0) move_pods(hold_at_start);
   if (hold_at_start <= 0)
     for (int i = 0; i < 2; ++i) pod_extension(i) = std::max(pod_extension(i) - 4, 0);
 
-  if (dialogue_running()) warp_timer = 0;
-  if (stage_frame < controlled_from_frame || stage_over != 0) {
-    fire_hold = 0;
+  if (dialogue_running()) player_state.warp_timer = 0;
+  if (player_state.stage_frame < controlled_from_frame || run_state.stage_over != 0) {
+    player_state.fire_hold = 0;
     return;
   }
 
@@ -213,9 +213,9 @@ void update_player() {
   count_down_timers();
   const bool dying = run_death_sequence();
   const bool flying_in = run_fly_in();
-  if (warp_timer == 0) run_stage_clock();
+  if (player_state.warp_timer == 0) run_stage_clock();
   if (dying || flying_in) {
-    fire_hold = 0;
+    player_state.fire_hold = 0;
     // Keep the ghost on the ship while it is out of control, so a warp started the moment
     // control returns leaves from where the ship is, not from where it was lost.
     ghost_x = ship().x;

@@ -33,12 +33,12 @@ constexpr std::array<FlyingKind, 7> flying_kinds{{
 
 constexpr int home_range = 10000000;  // squared whole pixels
 
-int owner_x(const Shot& s) { return s.owner >= 1 && s.owner <= 2 ? pod_x[s.owner - 1] : ship().x; }
-int owner_y(const Shot& s) { return s.owner >= 1 && s.owner <= 2 ? pod_y[s.owner - 1] : ship().y; }
-int owner_weapon(const Shot& s) { return weapon[std::clamp(s.owner, 0, 2)]; }
+int owner_x(const Shot& s) { return s.owner >= 1 && s.owner <= 2 ? player_state.pod_x[s.owner - 1] : ship().x; }
+int owner_y(const Shot& s) { return s.owner >= 1 && s.owner <= 2 ? player_state.pod_y[s.owner - 1] : ship().y; }
+int owner_weapon(const Shot& s) { return player_state.weapon[std::clamp(s.owner, 0, 2)]; }
 bool owner_is_left_pod(const Shot& s) { return s.owner != unit_right_pod; }
-bool owner_fires(const Shot& s, int w) { return fire_hold > 0 && owner_weapon(s) == w; }
-int spin_frame() { return mod(stage_frame / 3, 4); }
+bool owner_fires(const Shot& s, int w) { return player_state.fire_hold > 0 && owner_weapon(s) == w; }
+int spin_frame() { return mod(player_state.stage_frame / 3, 4); }
 
 void set_speed(Shot& s, int speed) {
   const int a = wrap_angle(s.angle);
@@ -221,7 +221,7 @@ void blade(Shot& s) {
   s.frame = spin_frame();
   play_effect(sound_blade);
   if (!owner_fires(s, 6)) return free_shot(s);
-  const int d = s.owner == unit_ship ? facing_up : pod_fire_dir[std::clamp(s.owner - 1, 0, 1)];
+  const int d = s.owner == unit_ship ? facing_up : player_state.pod_fire_dir[std::clamp(s.owner - 1, 0, 1)];
   s.x = owner_x(s) + 600 * cosine[wrap_angle(d)];  // 75 px ahead
   s.y = owner_y(s) + 600 * sine[wrap_angle(d)];
   s.angle = d;
@@ -289,7 +289,7 @@ void drill(Shot& s) {
   if (!owner_fires(s, 11)) return free_shot(s);
   s.x = owner_x(s);
   s.y = owner_y(s);
-  s.angle = pod_fire_dir[std::clamp(s.owner - 1, 0, 1)];
+  s.angle = player_state.pod_fire_dir[std::clamp(s.owner - 1, 0, 1)];
 }
 
 void bomb_blast(Shot& s) {
@@ -297,7 +297,7 @@ void bomb_blast(Shot& s) {
   s.frame = cloud_frame(s.age, {14, 20, 26});
   const bool was_full = s.size >= 100;
   s.size = std::min(s.size + 3, 100);
-  if (!was_full && s.size == 100) flash_level = 196;  // the blast fills the field
+  if (!was_full && s.size == 100) boss_state.flash_level = 196;  // the blast fills the field
   set_box(s, s.size * 45 / 10);
   if (s.age > 32) free_shot(s);
 }

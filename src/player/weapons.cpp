@@ -106,7 +106,7 @@ struct UnitAim {
 UnitAim aim_of(int unit) {
   if (unit == unit_ship) return {0, facing_up, ship().x, ship().y};
   const int pod = unit - 1;
-  return {slots_per_unit * unit, pod_fire_dir[pod], pod_x[pod], pod_y[pod]};
+  return {slots_per_unit * unit, player_state.pod_fire_dir[pod], player_state.pod_x[pod], player_state.pod_y[pod]};
 }
 
 const Volley* volley_for(int unit, int w) {
@@ -135,10 +135,10 @@ bool group_free(int group, const Volley& v) {
 bool special_held() { return (input_flags & input_button2) != 0; }
 
 void fire_unit(int unit) {
-  if (unit < unit_ship || unit > unit_right_pod || fire_cooldown[unit] > 0) return;
-  const int w = weapon[unit];
+  if (unit < unit_ship || unit > unit_right_pod || player_state.fire_cooldown[unit] > 0) return;
+  const int w = player_state.weapon[unit];
   if (w == laser_weapon) {
-    if (laser_step[unit] == 0) laser_step[unit] = 1;
+    if (player_state.laser_step[unit] == 0) player_state.laser_step[unit] = 1;
     return;
   }
   const Volley* v = volley_for(unit, w);
@@ -147,49 +147,49 @@ void fire_unit(int unit) {
   for (int group = aim.first_slot; group <= aim.first_slot + v->scan; ++group) {
     if (!group_free(group, *v)) continue;
     for (int i = 0; i < v->count; ++i) fire_spec(aim, group, v->shots[i], unit);
-    fire_cooldown[unit] = v->cooldown;
+    player_state.fire_cooldown[unit] = v->cooldown;
     return;
   }
 }
 
 void advance_laser(int unit) {
   if (unit < unit_ship || unit > unit_right_pod) return;
-  int& step = laser_step[unit];
-  if (step < 1 || fire_cooldown[unit] > 0) return;
-  if (step <= 7 && fire_hold > 0 && !special_held() && weapon[unit] == laser_weapon) {
+  int& step = player_state.laser_step[unit];
+  if (step < 1 || player_state.fire_cooldown[unit] > 0) return;
+  if (step <= 7 && player_state.fire_hold > 0 && !special_held() && player_state.weapon[unit] == laser_weapon) {
     const UnitAim aim = aim_of(unit);
     const int b = aim.first_slot;
     fire_spec(aim, b + step - 1, {0, 64, 8, 12, -19, false}, unit);
     fire_spec(aim, b + step + 7, {0, -64, 8, 12, 19, false}, unit);
   }
   step += 1;
-  fire_cooldown[unit] = 3;
+  player_state.fire_cooldown[unit] = 3;
   if (step > 14) step = 0;
 }
 
 void set_pod_layout(int side) {
   if (side < 0 || side > 1) return;
-  const int w = weapon[1 + side];
+  const int w = player_state.weapon[1 + side];
   if (w < 1 || w > 16) return;
   const PodLayout& l = pod_layouts[w];
-  pod_fire_dir[side] = side == 0 ? l.left_dir : l.right_dir;
-  pod_orbit_angle[side] = side == 0 ? l.left_orbit : l.right_orbit;
+  player_state.pod_fire_dir[side] = side == 0 ? l.left_dir : l.right_dir;
+  player_state.pod_orbit_angle[side] = side == 0 ? l.left_orbit : l.right_orbit;
 }
 
 void gain_pod_weapon(int side, int w) {
   if (side < 0 || side > 1) return;
-  auto& history = weapon_history[side];
+  auto& history = player_state.weapon_history[side];
   for (int i = 0; i < 9; ++i) history[i] = history[i + 1];
   history[9] = w;
-  weapon[1 + side] = w;
+  player_state.weapon[1 + side] = w;
   set_pod_layout(side);
 }
 
 void fall_back_pod_weapons() {
   for (int side = 0; side < 2; ++side) {
-    auto& history = weapon_history[side];
+    auto& history = player_state.weapon_history[side];
     for (int i = 9; i >= 1; --i) history[i] = history[i - 1];
-    weapon[1 + side] = history[9];
+    player_state.weapon[1 + side] = history[9];
     set_pod_layout(side);
   }
 }
@@ -212,11 +212,11 @@ bool dockable(const GameObject& o, int lowest_layer, int highest_layer) {
 void update_pod_goals() {
   long long best = far_distance;  // shared by both pods: the right pod docks only on a nearer target
   for (int i = 0; i < 2; ++i) {
-    long long gx = formation_x[i], gy = formation_y[i];
-    if (weapon[1 + i] == docking_weapon && fire_hold > 0) {
-      pod_fire_dir[i] = facing_up;
+    long long gx = player_state.formation_x[i], gy = player_state.formation_y[i];
+    if (player_state.weapon[1 + i] == docking_weapon && player_state.fire_hold > 0) {
+      player_state.pod_fire_dir[i] = facing_up;
       auto consider = [&](const GameObject& o) {
-        const long long d = pixel_distance_sq(pod_x[i], pod_y[i], o);
+        const long long d = pixel_distance_sq(player_state.pod_x[i], player_state.pod_y[i], o);
         if (d < best) {
           best = d;
           gx = o.x;
@@ -230,8 +230,8 @@ void update_pod_goals() {
       gx = std::clamp<long long>(gx, -dock_limit, dock_limit);
       gy = std::clamp<long long>(gy, -dock_limit, dock_limit);
     }
-    pod_goal_x[i] = static_cast<int>(gx);
-    pod_goal_y[i] = static_cast<int>(gy);
+    player_state.pod_goal_x[i] = static_cast<int>(gx);
+    player_state.pod_goal_y[i] = static_cast<int>(gy);
   }
 }
 

@@ -31,17 +31,17 @@ namespace {
 bool ground_objects_under_bosses() {
   switch (stage_profile(stage).ground_order) {
     case GroundDrawOrder::under_bosses: return true;
-    case GroundDrawOrder::under_bosses_once_signalled: return boss_signal > 0;
+    case GroundDrawOrder::under_bosses_once_signalled: return boss_state.boss_signal > 0;
     default: return false;
   }
 }
-bool cutin_on_screen() { return cutin_pos >= -300 && cutin_pos <= 480; }
+bool cutin_on_screen() { return boss_state.cutin_pos >= -300 && boss_state.cutin_pos <= 480; }
 
 }  // namespace
 
 void draw_stage() {
   using namespace draw;
-  if (clear_count > 250) {
+  if (run_state.clear_count > 250) {
     draw_stage_end_tally();
     return;
   }
@@ -79,7 +79,7 @@ void draw_stage() {
   draw_extend_banner();
   draw_demo_marks();
   stage_end_flow();
-  if (boss_time == 0) draw_text(138, 130, "TIME OVER");
+  if (enemy_field.boss_time == 0) draw_text(138, 130, "TIME OVER");
 }
 
 }  // namespace tav

@@ -28,17 +28,17 @@ constexpr int boss_music_slot = 2;
 constexpr int first_scenery_kind = 101;
 
 void draw_boss_backdrop() {
-  if (music_playing < 4) play_music_slot(boss_music_slot);
+  if (sound_state.music_playing < 4) play_music_slot(boss_music_slot);
   const int backdrop = image_at(ImageTable::picture, picture_boss_backdrop);
   for (int k = 0; k <= 4; ++k) {
-    const int y = mod(near_layer_pos, field_px) - field_px * k;
+    const int y = mod(stage_clock.near_layer_pos, field_px) - field_px * k;
     if (y >= -479 && y <= 479) DrawImage(0, y, backdrop, 1);
   }
   if (row().boss_glow == BossBackdropGlow::pulsing_gate) {
     // The gate pulses: alpha and size swell and ebb on their own rhythms.
-    int t = mod(stage_frame / 2, 160);
+    int t = mod(player_state.stage_frame / 2, 160);
     int alpha = t < 80 ? t : 160 - t;
-    int w = mod(stage_frame / 6, 50);
+    int w = mod(player_state.stage_frame / 6, 50);
     if (w > 25) w = 50 - w;
     SetBlendMode(blend_add, alpha);
     rotated(240, 240, image_at(ImageTable::label, first_scenery_kind), 0, (100 + w) / 100.0);
@@ -51,9 +51,9 @@ void draw_boss_backdrop() {
 }
 
 void draw_animated_floor() {
-  const int tile = image_at(ImageTable::base_tile, mod(stage_frame / 16, 4));
+  const int tile = image_at(ImageTable::base_tile, mod(player_state.stage_frame / 16, 4));
   for (int k = 0; k <= 4; ++k) {
-    const int y = mod(near_layer_pos, strip_h) + 360 - strip_h * k;
+    const int y = mod(stage_clock.near_layer_pos, strip_h) + 360 - strip_h * k;
     if (y < -119 || y > 479) continue;
     for (int x = 0; x < field_px; x += strip_h) DrawImage(x, y, tile, 1);
   }
@@ -62,17 +62,17 @@ void draw_animated_floor() {
 void draw_strip_map() {
   const std::span<const int> own_map = row().strip_map;
   const std::span<const int> map = own_map.size() > strip_map_length ? own_map : common_strip_map;
-  const int first = far_layer_pos / strip_h;
-  const int y0 = mod(far_layer_pos, strip_h) + 360;
+  const int first = stage_clock.far_layer_pos / strip_h;
+  const int y0 = mod(stage_clock.far_layer_pos, strip_h) + 360;
   for (int k = 0; k <= 4; ++k) {
     int u = first + k;
     while (u >= strip_map_length) u -= strip_map_loop;
     const int v = map[static_cast<std::size_t>(std::max(u, 0))];
     const int y = y0 - strip_h * k;
     if (v >= strip_map_end) {
-      scroll_speed = 0;
-      layer_speed = 0;
-      ground_speed = 0;
+      stage_clock.scroll_speed = 0;
+      stage_clock.layer_speed = 0;
+      stage_clock.ground_speed = 0;
     } else if (v >= 1 && y >= -119 && y <= 479) {
       DrawImage(0, y, image_at(ImageTable::background_strip, v - 1), 1);
     }
@@ -121,7 +121,7 @@ void draw_ground_objects() {
     if (g->state == 0) continue;
     const int handle = image_at(ImageTable::ground, g->kind, g->anim_frame);
     rotated(px(g->x), px(g->y), handle, g->angle - 256);
-    if (g->flash > 0 && stage_frame % 2 == 0) {
+    if (g->flash > 0 && player_state.stage_frame % 2 == 0) {
       SetBlendMode(blend_add, g->flash);
       rotated(px(g->x), px(g->y), handle, g->angle - 256);
       SetBlendMode(blend_none, 0);
@@ -172,7 +172,7 @@ void draw_effects() {
       default: continue;
     }
     if (kind <= 2 && e->variant >= 10000) kind += 9;  // the second look
-    if (kind == 4 && e->anim_frame > 5 && stage_frame % 2 == 0) continue;
+    if (kind == 4 && e->anim_frame > 5 && player_state.stage_frame % 2 == 0) continue;
     if (kind == 8) SetBlendMode(blend_add, 128);
     DrawImage(px(e->x) - offset, px(e->y) - offset, image_at(ImageTable::effect, kind, e->anim_frame), 1);
     SetBlendMode(blend_none, 0);
@@ -193,12 +193,12 @@ void draw_labels() {
 void draw_companion() {
   const int set = row().companion_look;
   if (set == no_companion) return;
-  const int handle = image_at(ImageTable::companion, set, mod(stage_frame / 8, 4));
-  DrawImage(px(companion_x) - 26, px(companion_y) - 32, handle, 1);
+  const int handle = image_at(ImageTable::companion, set, mod(player_state.stage_frame / 8, 4));
+  DrawImage(px(run_state.companion_x) - 26, px(run_state.companion_y) - 32, handle, 1);
 }
 
 void draw_shots(bool blink) {
-  if (warp_timer > 0) return;
+  if (player_state.warp_timer > 0) return;
   for (Shot& shot : shots) {
     if (shot.state <= 0 || shot.kind == 19) continue;
     if (shot.state == shot_area) {

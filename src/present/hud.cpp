@@ -61,35 +61,35 @@ void draw_number_tinted(int value, int x, int y, int digits) {
 }
 
 void draw_shield_cells() {
-  if (shield_level >= 1) box(496, 219, 557, 227, 0, 255, 255);
-  if (shield_level >= 2) box(565, 219, 626, 227, 0, 255, 255);
-  if (shield_level < 3) return;
+  if (player_state.shield_level >= 1) box(496, 219, 557, 227, 0, 255, 255);
+  if (player_state.shield_level >= 2) box(565, 219, 626, 227, 0, 255, 255);
+  if (player_state.shield_level < 3) return;
   DrawImage(487, 216, image_at(ImageTable::label, label_times), 1);
   // The mark glows while the full shield pays its trickle (outside boss fights and dialogues).
-  if (boss_phase >= 10 && !dialogue_running_now())
-    rotated(497, 229, image_at(ImageTable::hud, hud_full_shield_glow + std::clamp(glow_phase, 0, 15) / 4), 0);
+  if (enemy_field.boss_phase >= 10 && !dialogue_running_now())
+    rotated(497, 229, image_at(ImageTable::hud, hud_full_shield_glow + std::clamp(stage_clock.glow_phase, 0, 15) / 4), 0);
 }
 
 }  // namespace
 
 void draw_frozen_shade() {
-  if (warp_timer > 0) blended_box(0, 0, field_px, field_px, 0, 0, 0, blend_alpha, 96);
+  if (player_state.warp_timer > 0) blended_box(0, 0, field_px, field_px, 0, 0, 0, blend_alpha, 96);
 }
 
 void draw_curtain() {
-  if (stage_frame <= 149) {
+  if (player_state.stage_frame <= 149) {
     box(0, 0, field_px, field_px, 1, 1, 1);
     draw_text(200, 240, "START");
     return;
   }
-  const int h = (870 - 5 * stage_frame) * 2;
+  const int h = (870 - 5 * player_state.stage_frame) * 2;
   if (h <= 0) return;
   box(0, 0, h, field_px, 0, 0, 0);
   box(field_px - h, 0, field_px, field_px, 0, 0, 0);
 }
 
 void draw_cutin() {
-  const int p = cutin_pos;
+  const int p = boss_state.cutin_pos;
   if (p < -300 || p > 480) return;
   rotated(240, 240, image_at(ImageTable::stage_picture, stage_win), 0, cutin_scale(p));
   if (p == cutin_settled) {
@@ -99,16 +99,16 @@ void draw_cutin() {
 }
 
 void draw_shock_ring() {
-  if (shock_ring_x >= 10000) return;
+  if (run_state.shock_ring_x >= 10000) return;
   SetBlendMode(blend_add, 128);
-  DrawDisc(shock_ring_x, shock_ring_y, shock_ring_radius, MakeColour(255, 0, 0), 1);
+  DrawDisc(run_state.shock_ring_x, run_state.shock_ring_y, run_state.shock_ring_radius, MakeColour(255, 0, 0), 1);
   SetBlendMode(blend_none, 0);
 }
 
 void draw_flash() {
-  if (flash_level <= 0) return;
-  blended_box(0, 0, field_px, field_px, 255, 255, 255, blend_add, flash_level);
-  flash_level = std::max(flash_level - 8, 0);
+  if (boss_state.flash_level <= 0) return;
+  blended_box(0, 0, field_px, field_px, 255, 255, 255, blend_add, boss_state.flash_level);
+  boss_state.flash_level = std::max(boss_state.flash_level - 8, 0);
 }
 
 void draw_approach_picture() {
@@ -125,17 +125,17 @@ void draw_approach_picture() {
 }
 
 void draw_boss_timer() {
-  if (boss_time >= boss_time_total) return;
+  if (enemy_field.boss_time >= enemy_field.boss_time_total) return;
   rotated(429, 7, image_at(ImageTable::label, label_timer), 0);
-  const int t = boss_time == 0 ? 0 : boss_time / 100 + 1;
+  const int t = enemy_field.boss_time == 0 ? 0 : enemy_field.boss_time / 100 + 1;
   draw_rotated_digit(460, 7, t / 10 % 10);
   draw_rotated_digit(472, 7, t % 10);
 }
 
 void draw_boss_gauge() {
-  const long long max_hp = static_cast<long long>(gauge_hp_max[0]) + gauge_hp_max[1];
-  if (boss_phase >= 10 || max_hp <= 0) return;
-  const long long hp = static_cast<long long>(gauge_hp[0]) + gauge_hp[1];
+  const long long max_hp = static_cast<long long>(boss_state.gauge_hp_max[0]) + boss_state.gauge_hp_max[1];
+  if (enemy_field.boss_phase >= 10 || max_hp <= 0) return;
+  const long long hp = static_cast<long long>(boss_state.gauge_hp[0]) + boss_state.gauge_hp[1];
   const int length = static_cast<int>(hp * gauge_px / max_hp);
   if (length > 0)
     box(5, 4, length + 5, 11, 64, 196, 255);
@@ -146,22 +146,22 @@ void draw_boss_gauge() {
 
 void draw_panel() {
   DrawImage(480, 0, image_at(ImageTable::picture, picture_panel), 1);
-  draw_number(high_score[static_cast<std::size_t>(std::clamp(difficulty, 0, 3))], 480, 76, 10);
-  draw_number_tinted(player_score, 480, 121, 10);
+  draw_number(progress.high_score[static_cast<std::size_t>(std::clamp(difficulty, 0, 3))], 480, 76, 10);
+  draw_number_tinted(player_state.player_score, 480, 121, 10);
   draw_number(lives > 0 ? lives - 1 : 0, 480, 388, 10);
-  box(496, 267, 496 + warp_gauge * warp_bar_px / 400, 275, 0, 255, 255);
+  box(496, 267, 496 + player_state.warp_gauge * warp_bar_px / 400, 275, 0, 255, 255);
   draw_shield_cells();
 }
 
 // Costume layers from the back: item 18 when slot 2 chose set 4, then slots 3, 2, 1 and 0.
 void draw_avatar() {
   const auto owned = [](int item) {
-    return item >= 0 && item < 20 && costume_owned[static_cast<std::size_t>(item)] == 1;
+    return item >= 0 && item < 20 && progress.costume_owned[static_cast<std::size_t>(item)] == 1;
   };
   const auto layer = [](int item) { DrawImage(528, 356, image_at(ImageTable::costume, item), 1); };
-  if (costume_choice[2] == 4 && owned(18)) layer(18);
+  if (progress.costume_choice[2] == 4 && owned(18)) layer(18);
   for (int n = 3; n >= 0; --n) {
-    const int k = costume_choice[static_cast<std::size_t>(n)];
+    const int k = progress.costume_choice[static_cast<std::size_t>(n)];
     if (k == 4 && n == 2) continue;
     if (owned(4 * k + n)) layer(4 * k + n);
   }
@@ -189,7 +189,7 @@ void draw_replay_mark() {
 }
 
 void draw_demo_marks() {
-  if (play_mode == Demo) draw_demo_captions(mod(player_frame, 40) < 20);
+  if (play_mode == Demo) draw_demo_captions(mod(player_state.player_frame, 40) < 20);
   if (play_mode == Replay) draw_replay_mark();
 }
 

@@ -40,8 +40,8 @@ int draw_bonus_row(int y, int count, int per_unit) {
 void raise_practice_limit() {
   if (play_mode != Normal || difficulty < 0 || difficulty > 3) return;
   const int reached = std::min(stage + 1, 6);
-  if (practice_limit[static_cast<std::size_t>(difficulty)] < reached) {
-    practice_limit[static_cast<std::size_t>(difficulty)] = reached;
+  if (progress.practice_limit[static_cast<std::size_t>(difficulty)] < reached) {
+    progress.practice_limit[static_cast<std::size_t>(difficulty)] = reached;
     write_practice_limit(difficulty);
   }
 }
@@ -49,45 +49,45 @@ void raise_practice_limit() {
 }  // namespace
 
 void force_scroll_speeds() {
-  if (stage_profile(stage).scroll_forced_throughout || stage_frame <= 150) {
-    scroll_speed = 1024;
-    layer_speed = 512;
-    ground_speed = 682;
+  if (stage_profile(stage).scroll_forced_throughout || player_state.stage_frame <= 150) {
+    stage_clock.scroll_speed = 1024;
+    stage_clock.layer_speed = 512;
+    stage_clock.ground_speed = 682;
   }
 }
 
 void stage_end_flow() {
-  if (boss_phase == 0) {
-    if (boss_time != 0)
+  if (enemy_field.boss_phase == 0) {
+    if (enemy_field.boss_time != 0)
       play_music_slot(clear_jingle_slot);
     else
       select_music_set(silence_music_set);  // stops and releases the stage music once
-    if (death_timer > 0 && clear_count > 250) clear_count = 250;
-    if (death_timer == 0) clear_count += 1;
+    if (player_state.death_timer > 0 && run_state.clear_count > 250) run_state.clear_count = 250;
+    if (player_state.death_timer == 0) run_state.clear_count += 1;
   }
 }
 
 void draw_stage_end_tally() {
-  if (boss_time < 1) {
+  if (enemy_field.boss_time < 1) {
     draw_text(138, 130, "TIME OVER");
     draw_text(138, 160, "BONUS NOTHING");
   } else {
     draw_text(209, 77, "STAGE CLEAR");
     draw_text(272, 197, "BONUS");
     draw_text(140, 230, "SHIELD");
-    int bonus = draw_bonus_row(260, shield_level, bonus_per_unit(shield_bonus_column));
+    int bonus = draw_bonus_row(260, player_state.shield_level, bonus_per_unit(shield_bonus_column));
     if (stage_profile(stage).counts_player_stock) {
       draw_text(140, 325, "PLAYER STOCK");
       bonus += draw_bonus_row(355, lives, bonus_per_unit(stock_bonus_column));
     }
-    if (clear_count != tally_start) {
-      clear_count += 1;
+    if (run_state.clear_count != tally_start) {
+      run_state.clear_count += 1;
       return;
     }
     add_score(bonus);
   }
-  if (clear_count == tally_start) raise_practice_limit();
-  clear_count += 1;
+  if (run_state.clear_count == tally_start) raise_practice_limit();
+  run_state.clear_count += 1;
 }
 
 }  // namespace tav::draw

@@ -28,8 +28,8 @@ struct ClosetPage {
 };
 ClosetPage page;
 
-bool owned(int item) { return item >= 0 && item < 20 && costume_owned[item] != 0; }
-int chosen_row(int column) { return costume_choice[column]; }
+bool owned(int item) { return item >= 0 && item < 20 && progress.costume_owned[item] != 0; }
+int chosen_row(int column) { return progress.costume_choice[column]; }
 
 // Steps through rows by `step` (4: up, 6: down, both mod 5) until an owned one; row 0 always is.
 void step_row(int step) {
@@ -38,7 +38,7 @@ void step_row(int step) {
     row = (row + step) % costume_rows;
     if (owned(costume_item(row, page.column))) break;
   }
-  costume_choice[page.column] = static_cast<std::int16_t>(row);
+  progress.costume_choice[page.column] = static_cast<std::int16_t>(row);
   play_effect(sound_cursor);
 }
 

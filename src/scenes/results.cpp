@@ -24,9 +24,9 @@ constexpr int cursor_x = 268, save_row_y = 360, skip_row_y = 380;
 void draw_scores(bool cleared) {
   draw_text(241, 159, "HI      ");
   draw_text(230, 159, "  -SCORE");
-  draw_number(high_score[difficulty], 246, 184, 10);
+  draw_number(progress.high_score[difficulty], 246, 184, 10);
   draw_text(241, 228, "SCORE");
-  draw_number(player_score, 246, 253, 10);
+  draw_number(player_state.player_score, 246, 253, 10);
   draw_text(232, 77, cleared ? "  CLEAR  " : "GAME OVER");
 }
 

@@ -136,7 +136,7 @@ void start_demo() {
 
 void quit_from_title() {
   quit_requested = 1;
-  stage_over = 1;
+  run_state.stage_over = 1;
   stage = 0;
   title.leave = true;
 }
@@ -204,7 +204,7 @@ void update_level_page(const MenuPresses& p) {
         break;
       case Practice:
         // A stage picked on a harder level may lie past this level's limit.
-        practice_stage = static_cast<std::int16_t>(std::min<int>(practice_stage, practice_limit[difficulty] - 1));
+        practice_stage = static_cast<std::int16_t>(std::min<int>(practice_stage, progress.practice_limit[difficulty] - 1));
         title.page = page_practice;
         reset_training_menu();
         break;
@@ -219,7 +219,7 @@ void update_level_page(const MenuPresses& p) {
 }
 
 void update_practice_page(const MenuPresses& p) {
-  int limit = std::max(1, practice_limit[difficulty]);
+  int limit = std::max(1, progress.practice_limit[difficulty]);
   if (p.up || p.down) {  // the training room's rows below the stage
     training_move_row(p.up ? -1 : 1);
     play_effect(sound_cursor);
@@ -345,7 +345,7 @@ void update_config_page(const MenuPresses& p) {
   // the page they are adjusting.
   if (p.cancel || (p.confirm && (c == row_pad || c == row_keyboard))) {
     play_effect(sound_decide);
-    keyboard_only = static_cast<std::int16_t>(title.control_choice);
+    progress.keyboard_only = static_cast<std::int16_t>(title.control_choice);
     write_keyboard_only();
     go_to_main_page();
   }
@@ -620,28 +620,28 @@ void run_title_frame() {
     if (title.page == page_level || title.page == page_practice || title.page == page_replay) go_to_main_page();
   }
   // The stage stays still behind the title.
-  scroll_distance = scroll_fraction = 0;
-  far_layer_fraction = near_layer_fraction = ground_fraction = 0;
-  boss_phase = 10;
-  field_clear_timer = 0;
+  stage_clock.scroll_distance = stage_clock.scroll_fraction = 0;
+  stage_clock.far_layer_fraction = stage_clock.near_layer_fraction = stage_clock.ground_fraction = 0;
+  enemy_field.boss_phase = 10;
+  enemy_field.field_clear_timer = 0;
 }
 
 void enter_title() {
-  hit_count = 0;
-  game_result = 0;
-  stage_over = 0;
+  run_state.hit_count = 0;
+  run_state.game_result = 0;
+  run_state.stage_over = 0;
   setup_stage_images(0);
   load_title_pictures();
   costume_new = {-1, -1};
   title = TitleState{};
-  title.config_cursor = title.control_choice = keyboard_only != 0 ? 1 : 0;
+  title.config_cursor = title.control_choice = progress.keyboard_only != 0 ? 1 : 0;
   select_music_set(title_music_set);
   play_music_slot(title_music_slot);
   practice_stage = 0;
 }
 
 void leave_title() {
-  if (play_mode == Practice) hit_count = practice_hit_count;
+  if (play_mode == Practice) run_state.hit_count = practice_hit_count;
   release_title_pictures();
 }
 

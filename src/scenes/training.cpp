@@ -106,18 +106,18 @@ const Loadout& section_loadout(int stage_number, int section) {
 void apply_training_section(int stage_number, int section) {
   if (section == section_start) return;  // the stage's own start, as practice always was
   const int distance = section_scroll_distance(stage_number, section);
-  scroll_distance = distance;
+  stage_clock.scroll_distance = distance;
   // Entries already passed never fire: start at the first one still ahead.
   const auto script = stage_script(stage_number);
-  next_entry = 0;
-  while (script[static_cast<std::size_t>(next_entry)].code != 0 &&
-         distance_of_row(script[static_cast<std::size_t>(next_entry)].row) <= distance)
-    next_entry += 1;
+  stage_clock.next_entry = 0;
+  while (script[static_cast<std::size_t>(stage_clock.next_entry)].code != 0 &&
+         distance_of_row(script[static_cast<std::size_t>(stage_clock.next_entry)].row) <= distance)
+    stage_clock.next_entry += 1;
   const Loadout& l = section_loadout(stage_number, section);
-  weapon[unit_ship] = l.ship_gun;
+  player_state.weapon[unit_ship] = l.ship_gun;
   gain_pod_weapon(0, l.pods[0]);
   gain_pod_weapon(1, l.pods[1]);
-  shield_level = l.shield;
+  player_state.shield_level = l.shield;
 }
 
 int training_row() { return menu_row; }

@@ -49,7 +49,7 @@ struct Comforts {
 
 Comforts comforts;
 
-int pad_buttons() { return keyboard_only != 0 ? 0 : ReadPad(pad_1); }
+int pad_buttons() { return progress.keyboard_only != 0 ? 0 : ReadPad(pad_1); }
 
 bool alt_held() { return IsKeyDown(key_left_alt) || IsKeyDown(key_right_alt); }
 

@@ -68,7 +68,7 @@ int read_pad_combined() {
 
 int read_screen_input() {
   note_input_read();
-  int w = keyboard_only != 0 ? ReadPad(pad_keyboard) : read_pad_combined();
+  int w = progress.keyboard_only != 0 ? ReadPad(pad_keyboard) : read_pad_combined();
   if (w & (input_button2 | input_buttons3_to_8)) w |= input_button2;
   int mouse = ReadMouseButtons();
   if (mouse & 1) w |= input_button1;
@@ -92,7 +92,7 @@ namespace {
 
 void note_window_closed() {
   window_closed = 1;
-  stage_over = 1;
+  run_state.stage_over = 1;
   quit_requested = 1;
   stage = 0;
 }

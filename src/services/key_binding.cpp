@@ -43,7 +43,7 @@ constexpr std::array<std::string_view, 8> pad_button_names{"A", "B", "X", "Y", "
 
 bool pad_is_read() {
   int hats[4];
-  return keyboard_only == 0 && ReadPadHats(pad_1, hats) == 0;
+  return progress.keyboard_only == 0 && ReadPadHats(pad_1, hats) == 0;
 }
 
 std::string key_label(int input) { return std::string(key_name(key_binding[input]).value_or("?")); }

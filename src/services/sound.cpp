@@ -94,7 +94,7 @@ const MusicSet* music_set_for(int set) {
   return nullptr;
 }
 
-bool slot_is_playing(int slot) { return slot >= 0 && IsSoundPlaying(music_slot[slot]); }
+bool slot_is_playing(int slot) { return slot >= 0 && IsSoundPlaying(sound_state.music_slot[slot]); }
 
 }  // namespace
 
@@ -105,25 +105,25 @@ int volume_level(int level, int setting) {
 
 void apply_volumes() {
   for (int i = 0; i < sound_count; ++i)
-    if (sound_table[i].file) SetSoundVolume(volume_level(sound_table[i].volume, effect_volume), sound_handle[i]);
-  for (int handle : music_slot) SetSoundVolume(volume_level(music_level, music_volume), handle);
+    if (sound_table[i].file) SetSoundVolume(volume_level(sound_table[i].volume, effect_volume), sound_state.sound_handle[i]);
+  for (int handle : sound_state.music_slot) SetSoundVolume(volume_level(music_level, music_volume), handle);
 }
 
 void set_sound_cooldowns() {
-  for (int i = 0; i < sound_count; ++i) sound_cooldown_len[i] = sound_table[i].cooldown_frames;
+  for (int i = 0; i < sound_count; ++i) sound_state.sound_cooldown_len[i] = sound_table[i].cooldown_frames;
 }
 
 void load_sound_effects() {
   DeleteAllSounds();
   // Sounds went with DeleteAllSounds; forget the music handles too so nothing stale is stopped later.
-  music_slot.fill(-1);
-  music_set = -1;
-  music_playing = -1;
+  sound_state.music_slot.fill(-1);
+  sound_state.music_set = -1;
+  sound_state.music_playing = -1;
   for (int i = 0; i < sound_count; ++i) {
-    sound_handle[i] = -1;
+    sound_state.sound_handle[i] = -1;
     if (!sound_table[i].file) continue;
-    sound_handle[i] = LoadSound(sound_table[i].file, 3, -1);
-    SetSoundVolume(volume_level(sound_table[i].volume, effect_volume), sound_handle[i]);
+    sound_state.sound_handle[i] = LoadSound(sound_table[i].file, 3, -1);
+    SetSoundVolume(volume_level(sound_table[i].volume, effect_volume), sound_state.sound_handle[i]);
   }
 }
 
@@ -131,53 +131,53 @@ bool sound_quiet = false;
 
 void play_effect(int index) {
   if (sound_quiet) return;
-  if (index < 0 || index >= sound_count || sound_cooldown[index] > 0) return;
-  PlaySound(sound_handle[index], play_once, 1);
-  sound_cooldown[index] = sound_cooldown_len[index];
+  if (index < 0 || index >= sound_count || sound_state.sound_cooldown[index] > 0) return;
+  PlaySound(sound_state.sound_handle[index], play_once, 1);
+  sound_state.sound_cooldown[index] = sound_state.sound_cooldown_len[index];
 }
 
 void tick_sound_cooldowns() {
-  for (int& c : sound_cooldown)
+  for (int& c : sound_state.sound_cooldown)
     if (c > 0) c -= 1;
 }
 
 void select_music_set(int set) {
-  if (set == music_set) return;
+  if (set == sound_state.music_set) return;
   SetSoundDataMode(2);
-  if (slot_is_playing(music_playing)) StopSound(music_slot[music_playing]);
-  for (int& handle : music_slot) {
+  if (slot_is_playing(sound_state.music_playing)) StopSound(sound_state.music_slot[sound_state.music_playing]);
+  for (int& handle : sound_state.music_slot) {
     DeleteHandle(handle);
     handle = -1;
   }
   if (const MusicSet* m = music_set_for(set)) {
     for (int i = 0; i < 5; ++i) {
       if (m->files[i]) {
-        music_slot[i] = LoadSound(m->files[i], 3, -1);
-        SetSoundVolume(volume_level(music_level, music_volume), music_slot[i]);
+        sound_state.music_slot[i] = LoadSound(m->files[i], 3, -1);
+        SetSoundVolume(volume_level(music_level, music_volume), sound_state.music_slot[i]);
       }
-      music_mode[i] = m->modes[i];
+      sound_state.music_mode[i] = m->modes[i];
     }
   }
-  music_set = set;
-  music_playing = -1;
+  sound_state.music_set = set;
+  sound_state.music_playing = -1;
 }
 
 void play_music_slot(int slot) {
   if (sound_quiet) return;
   if (slot == -1) {
-    if (slot_is_playing(music_playing)) StopSound(music_slot[music_playing]);
-    music_playing = -1;
+    if (slot_is_playing(sound_state.music_playing)) StopSound(sound_state.music_slot[sound_state.music_playing]);
+    sound_state.music_playing = -1;
     return;
   }
-  if (slot < 0 || slot >= 5 || music_mode[slot] == music_intro_done) return;
-  if (music_playing >= 0 && music_mode[music_playing] == music_intro) {
-    if (slot_is_playing(music_playing)) return;
-    music_mode[music_playing] = music_intro_done;
+  if (slot < 0 || slot >= 5 || sound_state.music_mode[slot] == music_intro_done) return;
+  if (sound_state.music_playing >= 0 && sound_state.music_mode[sound_state.music_playing] == music_intro) {
+    if (slot_is_playing(sound_state.music_playing)) return;
+    sound_state.music_mode[sound_state.music_playing] = music_intro_done;
   }
-  if (slot == music_playing) return;
-  if (slot_is_playing(music_playing)) StopSound(music_slot[music_playing]);
-  PlaySound(music_slot[slot], music_mode[slot] == music_loop ? play_loop : play_once, 1);
-  music_playing = slot;
+  if (slot == sound_state.music_playing) return;
+  if (slot_is_playing(sound_state.music_playing)) StopSound(sound_state.music_slot[sound_state.music_playing]);
+  PlaySound(sound_state.music_slot[slot], sound_state.music_mode[slot] == music_loop ? play_loop : play_once, 1);
+  sound_state.music_playing = slot;
 }
 
 }  // namespace tav

@@ -36,7 +36,7 @@ void run_pause() {
     if (end_frame() < 0) break;
     // Escape and Space keep their meaning from play.
     if (IsKeyDown(key_escape) || IsKeyDown(key_space)) {
-      stage_over = 1;
+      run_state.stage_over = 1;
       stage = 0;
       break;
     }

@@ -61,30 +61,30 @@ namespace {
 
 void move_companion() {
   const GameObject& ship = player_list.master;
-  int tx = companion_x, ty = companion_hidden_y;
-  if (quiet_frame == 1) {
+  int tx = run_state.companion_x, ty = companion_hidden_y;
+  if (enemy_field.quiet_frame == 1) {
     tx = ship.x + companion_offset;
     ty = ship.y - companion_offset;
   }
-  companion_x += (tx - companion_x) / 32;
-  companion_y += (ty - companion_y) / 32;
+  run_state.companion_x += (tx - run_state.companion_x) / 32;
+  run_state.companion_y += (ty - run_state.companion_y) / 32;
 }
 
 void count_boss_time_down() {
-  if (boss_phase >= 1 && boss_phase <= 9 && gauge_hp_max[0] + gauge_hp_max[1] > 0 && clear_count == 0 &&
-      boss_count > 0 && boss_time > 0)
-    boss_time -= 1;
+  if (enemy_field.boss_phase >= 1 && enemy_field.boss_phase <= 9 && boss_state.gauge_hp_max[0] + boss_state.gauge_hp_max[1] > 0 && run_state.clear_count == 0 &&
+      boss_state.boss_count > 0 && enemy_field.boss_time > 0)
+    enemy_field.boss_time -= 1;
 }
 
 // The last boss's shock ring costs every life at once, shield or not.
 void test_shock_ring() {
-  if (shock_ring_x >= 10000) return;
-  shock_ring_radius = std::min(shock_ring_radius + 16, 2400);
+  if (run_state.shock_ring_x >= 10000) return;
+  run_state.shock_ring_radius = std::min(run_state.shock_ring_radius + 16, 2400);
   const GameObject& ship = player_list.master;
   long long px = (ship.x + 245760) / 1024, py = (ship.y + 245760) / 1024;
-  long long dx = px - shock_ring_x, dy = py - shock_ring_y;
-  if (dx * dx + dy * dy < static_cast<long long>(shock_ring_radius) * shock_ring_radius) {
-    hit_count += 1;
+  long long dx = px - run_state.shock_ring_x, dy = py - run_state.shock_ring_y;
+  if (dx * dx + dy * dy < static_cast<long long>(run_state.shock_ring_radius) * run_state.shock_ring_radius) {
+    run_state.hit_count += 1;
     kill_player(10);
   }
 }
@@ -92,7 +92,7 @@ void test_shock_ring() {
 void run_world_updates() {
   update_player();
   update_dialogue();
-  quiet_frame = 1;
+  enemy_field.quiet_frame = 1;
   update_bosses();
   update_enemies();
   update_shots();
@@ -111,34 +111,34 @@ void run_world_updates() {
 
 void handle_stage_cleared() {
   const bool wins_costume = stage_profile(stage).clear_wins_costume;
-  stage_over = 1;
+  run_state.stage_over = 1;
   stage += 1;
   switch (play_mode) {
     case Normal:
-      if (furthest_stage[difficulty] < stage) {
-        furthest_stage[difficulty] = static_cast<std::int16_t>(stage);
+      if (progress.furthest_stage[difficulty] < stage) {
+        progress.furthest_stage[difficulty] = static_cast<std::int16_t>(stage);
         if (wins_costume) win_costume_item(0);
         if (stage > stage_count) win_costume_item(1);
       }
       if (stage > stage_count) {
-        game_result = 2;
+        run_state.game_result = 2;
         stage = 0;
       }
       break;
     case Replay:
       if (stage > stage_count) {
-        game_result = 2;
+        run_state.game_result = 2;
         stage = 0;
       }
       break;
     case Demo:
       if (stage > demo_last_stage) {
-        game_result = 0;
+        run_state.game_result = 0;
         stage = 0;
       }
       break;
     case Practice:
-      game_result = 1;
+      run_state.game_result = 1;
       stage = 0;
       break;
     default:
@@ -150,7 +150,7 @@ void handle_stage_cleared() {
 // Returns false when the frame loop must end at once.
 bool handle_frame_end_rules() {
   if (IsKeyDown(key_escape) || IsKeyDown(key_space) || window_closed) {
-    stage_over = 1;
+    run_state.stage_over = 1;
     stage = 0;
     return false;
   }
@@ -158,7 +158,7 @@ bool handle_frame_end_rules() {
     if (read_screen_input() & input_button1) {
       if (playback_latch == 0) {
         playback_latch = 1;
-        stage_over = 1;
+        run_state.stage_over = 1;
         stage = 0;
         return false;
       }
@@ -191,7 +191,7 @@ bool run_stage_introduction() {
   if (!aborted() && transform == 1) run_transformation();
   if (aborted()) {
     stage = 0;
-    stage_over = 1;
+    run_state.stage_over = 1;
     return false;
   }
   return true;
@@ -213,8 +213,8 @@ void win_costume_item(int slot) {
   int tries = insane ? 5 : 12;
   int c = first + mod(random(), count);
   for (int i = 0; i < tries; ++i) {
-    if (costume_owned[c] == 0) {
-      costume_owned[c] = 1;
+    if (progress.costume_owned[c] == 0) {
+      progress.costume_owned[c] = 1;
       costume_new[slot] = static_cast<std::int16_t>(c);
       return;
     }
@@ -226,18 +226,18 @@ void win_costume_item(int slot) {
 void reset_run() {
   clear_list(player_list);
   reset_player_for_run();
-  field_clear_timer = 0;
-  bullet_clear_timer = 0;
+  enemy_field.field_clear_timer = 0;
+  enemy_field.bullet_clear_timer = 0;
   reset_boss_state();
-  boss_phase = 10;
+  enemy_field.boss_phase = 10;
   replay_pos = replay_header_end;
   reset_presentation_for_run();
 }
 
 void reset_stage() {
-  nearest_bullet_px = 640;
-  companion_x = companion_offset;
-  companion_y = companion_start_y;
+  run_state.nearest_bullet_px = 640;
+  run_state.companion_x = companion_offset;
+  run_state.companion_y = companion_start_y;
   clear_stage_lists();
   reset_score_tint();
   field_half_w = 240;
@@ -246,8 +246,8 @@ void reset_stage() {
   reset_presentation_for_stage();
   enemy_field = {};
   reset_boss_state();
-  clear_count = 0;
-  game_result = 0;
+  run_state.clear_count = 0;
+  run_state.game_result = 0;
 }
 
 void start_stage_frames() {
@@ -260,20 +260,20 @@ void start_stage_frames() {
 void start_stage_simulation() {
   seed_random(1);
   extend_banner_pos = 483;
-  shock_ring_x = shock_ring_y = 10000;
-  shock_ring_radius = 0;
+  run_state.shock_ring_x = run_state.shock_ring_y = 10000;
+  run_state.shock_ring_radius = 0;
   reset_player_for_stage();
 }
 
 void apply_clear_rules() {
-  if (clear_count > 240) invulnerable_timer = 10;
-  if (clear_count > clear_sequence_frames) handle_stage_cleared();
+  if (run_state.clear_count > 240) player_state.invulnerable_timer = 10;
+  if (run_state.clear_count > clear_sequence_frames) handle_stage_cleared();
 }
 
 void simulate_stage_frame() {
-  nearest_bullet_px = 640;
-  if (clear_count <= 250) {
-    if (warp_timer > 0)
+  run_state.nearest_bullet_px = 640;
+  if (run_state.clear_count <= 250) {
+    if (player_state.warp_timer > 0)
       update_player();  // the world is frozen while a warp runs
     else
       run_world_updates();
@@ -287,8 +287,8 @@ void enter_stage() {
   reset_dialogue_flags();
   fire_latch = 1;
   playback_latch = 1;  // the press that chose a replay is usually still held
-  stage_frame = 0;
-  stage_over = 0;
+  player_state.stage_frame = 0;
+  run_state.stage_over = 0;
 }
 
 void run_stage_frame() {
@@ -296,7 +296,7 @@ void run_stage_frame() {
   if (training_open() && !training_before_frame()) return;
   if (pause_requested()) {
     run_pause();  // no update runs and no input byte is taken while paused
-    if (stage_over) return;
+    if (run_state.stage_over) return;
   }
   simulate_stage_frame();
   if (stage_frame_watch.frame_drawn) stage_frame_watch.frame_drawn();
@@ -325,10 +325,10 @@ void play_stages() {
     begin_training();
     end_pause_request();
     pausing_allowed = true;
-    while (stage_over == 0) run_stage_frame();
+    while (run_state.stage_over == 0) run_stage_frame();
     pausing_allowed = false;
     end_training();
-    if (window_closed) death_timer = 1;  // the frame end leaves the ship's part to the stage loop
+    if (window_closed) player_state.death_timer = 1;  // the frame end leaves the ship's part to the stage loop
     end_pause_request();
     end_stage();
     if (window_closed || escape_request) return;
@@ -345,8 +345,8 @@ void run_stage_loop() {
 
 void save_progress() {
   if (play_mode == Normal) {
-    if (player_score > high_score[difficulty] && (game_result == 1 || game_result == 2)) {
-      high_score[difficulty] = player_score;
+    if (player_state.player_score > progress.high_score[difficulty] && (run_state.game_result == 1 || run_state.game_result == 2)) {
+      progress.high_score[difficulty] = player_state.player_score;
       write_high_score(difficulty);
     }
     write_costume_files();
@@ -407,9 +407,9 @@ void run_shell() {
     if (stage > 0) run_stage_loop();
     if (leave_requested()) return;
     save_progress();
-    if (game_result == 1) {
+    if (run_state.game_result == 1) {
       run_results_screen(0);
-    } else if (game_result == 2) {
+    } else if (run_state.game_result == 2) {
       run_results_screen(play_mode == Normal ? 1 : 0);
       if (play_mode == Normal) run_epilogue();
     }

@@ -60,7 +60,7 @@ class Unseen {
 bool step_unseen() {
   simulate_stage_frame();
   apply_clear_rules();
-  if (stage_over == 0) return true;
+  if (run_state.stage_over == 0) return true;
   if (stage <= 0) return false;
   clear_stage_lists();
   enter_stage();
@@ -69,7 +69,7 @@ bool step_unseen() {
   return true;
 }
 
-bool game_running() { return stage > 0 && stage_over == 0; }
+bool game_running() { return stage > 0 && run_state.stage_over == 0; }
 
 void take_checkpoint(long position) {
   if (!theatre.checkpoints.empty() && theatre.checkpoints.back().position >= position) return;
@@ -95,9 +95,9 @@ void scan_frames(long count) {
     } else if (theatre.scan_position % checkpoint_interval == 0) {
       take_checkpoint(theatre.scan_position);
     }
-    if (boss_count > 0 && theatre.scan_boss_count == 0)
+    if (boss_state.boss_count > 0 && theatre.scan_boss_count == 0)
       theatre.marks.push_back({theatre.scan_position, MarkKind::boss, stage});
-    theatre.scan_boss_count = boss_count;
+    theatre.scan_boss_count = boss_state.boss_count;
   }
   save_world(theatre.scan_world);
   restore_world(theatre.held);
@@ -110,7 +110,7 @@ void start_theatre() {
   theatre.marks.push_back({0, MarkKind::stage_start, stage});
   theatre.scan_world = theatre.checkpoints.front().world;
   theatre.scan_position = 0;
-  theatre.scan_boss_count = boss_count;
+  theatre.scan_boss_count = boss_state.boss_count;
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ void draw_timeline(long p) {
   const long seconds = p / 60;
   char info[64];
   std::snprintf(info, sizeof info, "ST%d %02ld:%02ld SCORE %d LIFE %d%s", stage, seconds / 60, seconds % 60,
-                player_score, lives, view.paused ? " II" : (view.half_speed ? " 1/2" : ""));
+                player_state.player_score, lives, view.paused ? " II" : (view.half_speed ? " 1/2" : ""));
   draw_text(10, top + 28, info);
   draw_text(10, top + 60, "J/L 10S PGUP/PGDN STAGE B BOSS");
   draw_text(0, top + 88, "BKSP REW P PAUSE ,/. STEP H SLOW");
@@ -118,7 +118,7 @@ void show_held_picture() {
   if (view.paused || view.strip_timer > 0) draw_timeline(theatre_position());
   if (end_frame() < 0) return;
   if (IsKeyDown(key_escape) || IsKeyDown(key_space) || window_closed) {
-    stage_over = 1;
+    run_state.stage_over = 1;
     stage = 0;
   }
 }

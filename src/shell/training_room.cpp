@@ -56,7 +56,7 @@ bool training_before_frame() {
   if (!room.slow_phase) return true;
   room.held.draw();
   if (end_frame() >= 0 && (IsKeyDown(key_escape) || IsKeyDown(key_space))) {
-    stage_over = 1;
+    run_state.stage_over = 1;
     stage = 0;
   }
   return false;

@@ -208,7 +208,7 @@ void set_up_diver(GameObject& e) {
 void dive(GameObject& e) {
   move_on_heading(e);
   advance_age(e);
-  if (on_beat(stage_frame, D(20)) && e.y < (180 * difficulty - 210) * px)
+  if (on_beat(player_state.stage_frame, D(20)) && e.y < (180 * difficulty - 210) * px)
     fire_bullet(aim_at_ship(e), 8, e.x, e.y, 0);
 }
 

@@ -189,7 +189,7 @@ void set_up_orbiter(GameObject& e) {
 
 void fire_orbiter(const GameObject& e) {
   if (hard_or_insane()) {
-    const int beat = mod(stage_frame, R(56));
+    const int beat = mod(player_state.stage_frame, R(56));
     if (beat == 0 || beat == 4 || beat == 8)
       for (int k = -1; k <= 1; ++k) fire_bullet(e.angle + k * orbiter_spread, 8, e.x, e.y, 1);
   } else if (on_beat(e.age, 4)) {
@@ -231,11 +231,11 @@ void set_up_orbiter_spawner(GameObject& e) {
 
 void run_orbiter_spawner(GameObject& e) {
   if (e.reg0 == 0) {
-    if (counted_enemies > 12) {
+    if (enemy_field.counted_enemies > 12) {
       e.state = 0;
       return;
     }
-    e.reg1 = counted_enemies > 6 ? 120 : 240;
+    e.reg1 = enemy_field.counted_enemies > 6 ? 120 : 240;
     e.reg0 = 1;
   }
   if (on_beat(e.age, 10)) {

@@ -52,21 +52,21 @@ bool stays_for_approach(int number) {
 }
 
 void start_event(GameObject& e) {
-  if (!stage_profile(stage).clears_field_only_for_heavy_guns || weapon[0] >= heavy_gun) field_clear_timer = clear_frames;
-  bullet_clear_timer = clear_frames;
+  if (!stage_profile(stage).clears_field_only_for_heavy_guns || player_state.weapon[0] >= heavy_gun) enemy_field.field_clear_timer = clear_frames;
+  enemy_field.bullet_clear_timer = clear_frames;
   backdrop_level = 0;
   switch (event_number(e)) {
     case boss_dialogue_event:
-      bullet_clear_timer = dialogue_clear_frames;
+      enemy_field.bullet_clear_timer = dialogue_clear_frames;
       dialogue_flag_b = 1;
       break;
     case mid_dialogue_event:
-      bullet_clear_timer = dialogue_clear_frames;
+      enemy_field.bullet_clear_timer = dialogue_clear_frames;
       dialogue_flag_a = 1;
       break;
     case key_item_event:
       spawn_item(key_item_event, items, e.x, e.y);
-      flash_level = full_flash;
+      boss_state.flash_level = full_flash;
       break;
     default:
       break;

@@ -39,14 +39,14 @@ bool alive(const GameObject& e) { return e.state == 1 || e.state == 2; }
 
 void force_destruction(GameObject& e) {
   if (!alive(e) || immune_to_clearing(e.kind)) return;
-  if (boss_phase == 0 || boss_time == 0 || field_clear_timer > 0) {
+  if (enemy_field.boss_phase == 0 || enemy_field.boss_time == 0 || enemy_field.field_clear_timer > 0) {
     e.state = 3;
     e.state_time = 0;
   }
 }
 
 void ram_ship(GameObject& e) {
-  if (!alive(e) || e.layer < air_layer || death_timer != 0 || invulnerable_timer != 0) return;
+  if (!alive(e) || e.layer < air_layer || player_state.death_timer != 0 || player_state.invulnerable_timer != 0) return;
   if (hits_ship(e, ship()) == 0) return;
   hit_player(effects, popups);
   e.hp -= ram_damage;
@@ -57,14 +57,14 @@ void ram_ship(GameObject& e) {
 // 8 at half time, down to 1 at the end. Otherwise a live enemy's multiplier sinks while it
 // lives, slower for tougher enemies.
 void update_multiplier(GameObject& e) {
-  if (boss_time < boss_time_total) {
-    const int half = boss_time_total / 2;
+  if (enemy_field.boss_time < enemy_field.boss_time_total) {
+    const int half = enemy_field.boss_time_total / 2;
     if (half <= 0)
       e.score_mult = 1;
-    else if (boss_time >= half)
-      e.score_mult = (boss_time - half) * 24 / half + 8;
+    else if (enemy_field.boss_time >= half)
+      e.score_mult = (enemy_field.boss_time - half) * 24 / half + 8;
     else
-      e.score_mult = boss_time * 8 / half;
+      e.score_mult = enemy_field.boss_time * 8 / half;
   } else if (e.layer >= 99 && e.score_mult > 1 && e.state == 2 &&
              mod(e.age, std::max(e.hp_max * 10 / 1000 + 2, 1)) == 0) {
     e.score_mult -= 1;
@@ -84,7 +84,7 @@ void update_enemies() {
   int counted = 0;
   GameObject* e = enemies.first;
   while (e != nullptr) {
-    if (!leaves_frame_quiet(e->kind)) quiet_frame = 0;
+    if (!leaves_frame_quiet(e->kind)) enemy_field.quiet_frame = 0;
     const EnemyKind kind = enemy_kind(e->kind, stage);
     if (kind.behaviour != nullptr) kind.behaviour(*e);
     const bool finished = e->state == 0;  // the behaviour's verdict, before the shared rules
@@ -100,7 +100,7 @@ void update_enemies() {
     if (e->state != 0 && e->state != 3) counted += kind.counted;
     e = e->next;
   }
-  counted_enemies = counted;
+  enemy_field.counted_enemies = counted;
 }
 
 void destroy_enemy(GameObject& enemy) {

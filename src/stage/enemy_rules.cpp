@@ -89,7 +89,7 @@ int ahead_y(const GameObject& e, int heading, int distance_px) {
   return e.y + distance_px * 8 * sine[wrap_angle(heading)];
 }
 
-void ride_floor(GameObject& e) { e.y += scroll_speed; }
+void ride_floor(GameObject& e) { e.y += stage_clock.scroll_speed; }
 
 bool dart_brake_shot_due(const GameObject& e) {
   for (int k = 0; k <= 16; k += 4)

@@ -29,7 +29,7 @@ bool beyond_margin(const GameObject& o, int margin_px) {
 // Walls and blocks hurt the ship that flies into them; rammable ones lose hit points as they do.
 void touch_ship(GameObject& o, int state_after_behaviour) {
   if (state_after_behaviour != 1 && state_after_behaviour != 2) return;
-  if (o.layer <= untouchable_layer || death_timer != 0 || invulnerable_timer != 0) return;
+  if (o.layer <= untouchable_layer || player_state.death_timer != 0 || player_state.invulnerable_timer != 0) return;
   if (hits_ship(o, player_list.master) == 0) return;
   hit_player(effects, popups);
   if (o.layer != rammable_layer) return;
@@ -47,7 +47,7 @@ GroundKind ground_kind(int kind, int stage_number) {
 void update_ground_objects() {
   GameObject* o = ground_objects.first;
   while (o != nullptr) {
-    quiet_frame = 0;
+    enemy_field.quiet_frame = 0;
     if (o->flash > 0) o->flash = static_cast<std::int16_t>(o->flash - flash_fade);
     const GroundKind kind = ground_kind(o->kind, stage);
     if (kind.behaviour != nullptr) kind.behaviour(*o);

@@ -43,7 +43,7 @@ void set_square_box(GameObject& g, int half_px) {
   g.box_h[0] = half_px;
 }
 
-void ride_floor(GameObject& g) { g.y += scroll_speed; }
+void ride_floor(GameObject& g) { g.y += stage_clock.scroll_speed; }
 
 void advance_ground_age(GameObject& g) { g.age = (g.age + 1) % 65535; }
 

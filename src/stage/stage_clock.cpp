@@ -43,13 +43,13 @@ void scroll(int& position, int& fraction, int speed) {
 
 // A full shield outside boss fights makes the score trickle up and glow.
 void run_full_shield_glow() {
-  if (boss_phase >= no_fight && !dialogue_running() && shield_level == full_shield) {
-    if (mod(stage_frame, 4) == 0) {
-      glow_phase += 1;
-      if (glow_phase >= glow_phases) glow_phase = 0;
+  if (enemy_field.boss_phase >= no_fight && !dialogue_running() && player_state.shield_level == full_shield) {
+    if (mod(player_state.stage_frame, 4) == 0) {
+      stage_clock.glow_phase += 1;
+      if (stage_clock.glow_phase >= glow_phases) stage_clock.glow_phase = 0;
     }
     add_score(difficulty_value(trickle_column));
-    score_tint = tint_colours[tint_of_frame[mod(stage_frame, 16)]];
+    score_tint = tint_colours[tint_of_frame[mod(player_state.stage_frame, 16)]];
   } else {
     reset_score_tint();
   }
@@ -105,11 +105,11 @@ const StageScriptEntry& script_entry(int stage_number, int index) {
 // In table order; an entry whose row a jump has passed waits for ever and holds back the rest
 // of the stage.
 void fire_due_entries(std::span<const StageScriptEntry> script) {
-  while (next_entry >= 0 && next_entry < static_cast<int>(script.size())) {
-    const StageScriptEntry& e = script[next_entry];
+  while (stage_clock.next_entry >= 0 && stage_clock.next_entry < static_cast<int>(script.size())) {
+    const StageScriptEntry& e = script[stage_clock.next_entry];
     if (e.code == 0) return;
-    if (e.row * row_px != scroll_distance + first_row_offset_px) return;
-    next_entry += 1;
+    if (e.row * row_px != stage_clock.scroll_distance + first_row_offset_px) return;
+    stage_clock.next_entry += 1;
     fire_entry(e);
   }
 }
@@ -132,11 +132,11 @@ void count_lane_timers_down() {
 
 void advance_stage() {
   run_full_shield_glow();
-  if (scroll_speed == 0) return;
-  if (!dialogue_running()) scroll(scroll_distance, scroll_fraction, scroll_speed);
-  scroll(far_layer_pos, far_layer_fraction, layer_speed);
-  scroll(near_layer_pos, near_layer_fraction, layer_speed * 5 / 4);
-  scroll(ground_pos, ground_fraction, ground_speed);
+  if (stage_clock.scroll_speed == 0) return;
+  if (!dialogue_running()) scroll(stage_clock.scroll_distance, stage_clock.scroll_fraction, stage_clock.scroll_speed);
+  scroll(stage_clock.far_layer_pos, stage_clock.far_layer_fraction, stage_clock.layer_speed);
+  scroll(stage_clock.near_layer_pos, stage_clock.near_layer_fraction, stage_clock.layer_speed * 5 / 4);
+  scroll(stage_clock.ground_pos, stage_clock.ground_fraction, stage_clock.ground_speed);
   fire_due_entries(stage_script(stage));
 }
 

@@ -63,7 +63,7 @@ void after_frame(long frame) {
   SetDrawingEnabled(wanted(frame + 1) ? 1 : 0);
   show_progress(frame);
   if (frame >= frames.last || !write_error.empty()) {
-    stage_over = 1;
+    run_state.stage_over = 1;
     stage = 0;
   }
 }

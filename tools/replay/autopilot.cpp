@@ -432,7 +432,7 @@ int steer_warp_ghost(const std::vector<Threat>& threats) {
   constexpr double ghost_speed_px = 6400 / px;
   constexpr int reach_frames = 6;
   double gx = ghost_x / px, gy = ghost_y / px;
-  if (danger_of(moves[0], gx, gy, threats) < 5 || warp_timer <= 1) return input_button1;
+  if (danger_of(moves[0], gx, gy, threats) < 5 || player_state.warp_timer <= 1) return input_button1;
   int best = 0;
   double least = std::numeric_limits<double>::max();
   for (int i = 0; i < static_cast<int>(moves.size()); ++i) {
@@ -460,7 +460,7 @@ int autopilot_input() {
   collect_bodies(bosses, threats);
   collect_ground(threats);
   last_position.swap(this_position);
-  if (warp_timer > 0) return steer_warp_ghost(threats);
+  if (player_state.warp_timer > 0) return steer_warp_ghost(threats);
 
   pilot.inside_loop = false;
   if (stage == 2)
@@ -494,7 +494,7 @@ int autopilot_input() {
   pilot.last_move = best_move;
   int input = input_button1 | moves[best_move].bits;
   // Cornered: every way out is hit soon. The warp freezes the world while the ship slips away.
-  if (least_danger >= 100 && warp_gauge >= 60) input |= input_button2;
+  if (least_danger >= 100 && player_state.warp_gauge >= 60) input |= input_button2;
   return input;
 }
 

@@ -54,7 +54,7 @@ void top_up_crowd(long) {
     spawn_bullet(192 + mod(i * 37, 128), 2, bullets, (mod(i * 97, 400) - 200) * 1024, -200 * 1024, 0, 0);
   for (int i = list_length(enemies); i < crowd_enemies; ++i) spawn_object(256, enemies, 0, (i % 12 - 6) * 30 * 1024, -150 * 1024);
   if (--crowd_frames_left <= 0) {
-    stage_over = 1;
+    run_state.stage_over = 1;
     stage = 0;
   }
 }
@@ -112,7 +112,7 @@ void time_seeks(long) {
     seek_figures.total_ms += ms;
     if (ms > seek_figures.worst_ms) seek_figures.worst_ms = ms, seek_figures.worst_at = target;
   }
-  stage_over = 1;
+  run_state.stage_over = 1;
   stage = 0;
 }
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "objects/object.h"
-#include "objects/state_hash.h"
+#include "shell/game_hash.h"
 #include "persist/game_folders.h"
 #include "persist/replay_files.h"
 #include "persist/safe_file.h"
@@ -197,7 +197,7 @@ long frame_limit = 0;
 
 void stop_at_frame_limit(long frame) {
   if (frame >= frame_limit) {
-    stage_over = 1;
+    run_state.stage_over = 1;
     stage = 0;
   }
 }

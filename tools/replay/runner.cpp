@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "objects/fixed_math.h"
-#include "objects/state_hash.h"
+#include "shell/game_hash.h"
 #include "player/player.h"
 #include "services/graphics.h"
 #include "services/input.h"
@@ -33,7 +33,7 @@ struct Run {
 Run run;
 
 void end_game_here() {
-  stage_over = 1;
+  run_state.stage_over = 1;
   stage = 0;
 }
 
@@ -43,7 +43,7 @@ void after_frame() {
   // Stop where the recording stops, or once the last wanted stage has been cleared.
   if (replay_pos >= replay_buffer_size - 1) end_game_here();
   // Clearing stage 6 ends the game itself: the shell has already set stage 0 and game_result 2.
-  if (stage > run.last_stage || (stage == 0 && game_result == 2)) {
+  if (stage > run.last_stage || (stage == 0 && run_state.game_result == 2)) {
     run.cleared_last = true;
     end_game_here();
   }
@@ -51,7 +51,7 @@ void after_frame() {
 
 void after_draw() {
   if (stage > run.highest_stage) run.highest_stage = stage;  // before a clear moves it on
-  run.clearing_frame = clear_count > clear_sequence_frames;
+  run.clearing_frame = run_state.clear_count > clear_sequence_frames;
   if (run.clearing_frame) run.hash_before_clear = hash_game_state();
   if (run.drawn_hook) run.drawn_hook(run.frames + 1);
 }
@@ -76,17 +76,17 @@ GameSummary play_game(int mode, int game_difficulty, int last_stage, FrameHook h
   // What the title sets when a game starts, then the shell's own start of a game.
   difficulty = game_difficulty;
   play_mode = mode;
-  hit_count = one_stage ? practice_hit_count : 0;
+  run_state.hit_count = one_stage ? practice_hit_count : 0;
   stage = first_stage;
   seed_random(1);
   reset_run();
   run_stage_loop();
   stage_frame_watch = StageFrameWatch{};
-  return GameSummary{.score = player_score,
+  return GameSummary{.score = player_state.player_score,
                      .stage = one_stage && run.cleared_last ? only_stage + 1 : run.highest_stage,
-                     .result = game_result,
+                     .result = run_state.game_result,
                      .frames = replay_pos - replay_header_end,
-                     .hits = hit_count,
+                     .hits = run_state.hit_count,
                      .hash = run.clearing_frame ? run.hash_before_clear : hash_game_state(),
                      .stage_frames = run.frames};
 }

@@ -205,7 +205,7 @@ void core_hatches(GameObject& core, const GameObject& c) {
 void warship_core_setup(GameObject& core) {
   set_part_numbers(core, 40000, 100);
   set_circle_box(core, 148);
-  gauge_hp_max = {0, 0};
+  boss_state.gauge_hp_max = {0, 0};
   core.part_image = {2, 2, 3, 3};
   core.part_frame = {0, 4, 0, 4};
   core.part_angle = {256, 256, 256, 256};  // cannons and hatches face the way the warship does
@@ -218,7 +218,7 @@ void warship_core_act(GameObject& core) {
   const GameObject* c = parent_of(core);
   if (!c) return;
   follow_smoothly(core, *c, 12);
-  if (core.layer == 100) gauge_hp_max = {core.hp_max, 0};
+  if (core.layer == 100) boss_state.gauge_hp_max = {core.hp_max, 0};
   if (mod(core.age, R(160)) == 0 && warship_volley_window(*c)) {
     if (core.reg1 == 0) core.reg1 = 1;
     int cycle = core.reg3;
@@ -387,7 +387,7 @@ void gunship_controller_death(GameObject& c) { mid_controller_death(c, stage1_se
 void gunship_core_setup(GameObject& core) {
   set_part_numbers(core, 16666, 100);
   set_rect_boxes(core, {{56, 56, 0, -39}, {114, 12, 0, -28}, {78, 25, 0, -33}, {8, 110, 0, 0}});
-  gauge_hp_max = {0, 0};
+  boss_state.gauge_hp_max = {0, 0};
   place_on_parent(core);
   attach_boss_part(core, 23, -58, -36, 0);
   attach_boss_part(core, 24, 58, -36, 1);
@@ -399,7 +399,7 @@ void gunship_core_act(GameObject& core) {
   GameObject* c = parent_of(core);
   if (!c) return;
   follow_rigidly(core, *c);
-  if (core.layer == 100) gauge_hp_max = {core.hp_max, 0};
+  if (core.layer == 100) boss_state.gauge_hp_max = {core.hp_max, 0};
   core.reg1 = c->reg5 == 2 ? core.reg1 + 1 : 0;
   if (mod(core.age, R(120)) == 0 && core.reg2 == 0) core.reg2 = 1;
   if (core.reg2 > 0 && mod(core.age, 5) == 0 && ++core.reg2 > 6) core.reg2 = 0;
@@ -409,7 +409,7 @@ void gunship_core_act(GameObject& core) {
 // ---- mid-boss: laser pods (kinds 23 left, 24 right) ----------------------------------------------------------------
 // reg1 the right pod's cycle count, reg2 the beam clock, reg4 the beam heading.
 
-void set_wall(const GameObject& pod, int x) { (pod.kind == 23 ? bounce_wall_left : bounce_wall_right) = x; }
+void set_wall(const GameObject& pod, int x) { (pod.kind == 23 ? boss_state.bounce_wall_left : boss_state.bounce_wall_right) = x; }
 
 void laser_pod_setup(GameObject& pod) {
   set_part_numbers(pod, 10, 98, 0);

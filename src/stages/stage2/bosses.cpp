@@ -48,7 +48,7 @@ constexpr int halt_every = 600;
 constexpr int halt_from = 400;
 
 void platform_setup(GameObject& c) {
-  boss_signal = 1;
+  boss_state.boss_signal = 1;
   start_boss_fight(c, 4000);
   for (const PartPlace& p : platform_layout) attach_boss_part(c, p.kind, p.dx, p.dy, p.slot);
   c.speed = 36;
@@ -72,7 +72,7 @@ void platform_shadow(GameObject& c) {
 }
 
 void platform_act(GameObject& c) {
-  boss_signal = 1;
+  boss_state.boss_signal = 1;
   if (c.marks[core_slot] <= 0) {
     c.state = 3;
     c.state_time = 0;
@@ -96,7 +96,7 @@ void platform_act(GameObject& c) {
 }
 
 void platform_death(GameObject& c) {
-  boss_signal = 1;
+  boss_state.boss_signal = 1;
   stage_controller_death(c);
 }
 
@@ -213,7 +213,7 @@ void run_launcher(GameObject& core, bool unlocked) {
 void core_setup(GameObject& core) {
   set_part_numbers(core, 60000, 100);
   set_rect_boxes(core, {{80, 80, 0, 0}, {180, 30, 0, 0}});
-  gauge_hp_max = {0, 0};
+  boss_state.gauge_hp_max = {0, 0};
   for (int i = 0; i < 2; ++i) {
     core.part_image[static_cast<std::size_t>(i)] = cannon_image;
     core.part_frame[static_cast<std::size_t>(i)] = 0;
@@ -227,7 +227,7 @@ void core_setup(GameObject& core) {
 void core_act(GameObject& core) {
   place_on_parent(core);
   show_wear(core);
-  if (core.layer == 100) gauge_hp_max = {core.hp_max, 0};
+  if (core.layer == 100) boss_state.gauge_hp_max = {core.hp_max, 0};
   const bool left_open = slot_lost(core, left_pod_slot);
   const bool right_open = slot_lost(core, right_pod_slot);
   run_cannon(core, 0, core.reg0, core.reg1, left_open && mod(core.age, R(250)) == 0, -cannon_x_px);

@@ -64,7 +64,7 @@ void setup_wall_cannon(GameObject& e) {
 
 void fire_right_cannon(GameObject& e) {
   const bool fierce = hard_or_insane();
-  const int beat = mod(stage_frame, D(320));
+  const int beat = mod(player_state.stage_frame, D(320));
   if (beat < D(fierce ? 100 : 150)) return;
   const int kind = beat < D(fierce ? 180 : 230) ? warning_beam_kind : beam_kind;
   spawn_bullet_at(0, 120, child_bullets, 0, 0, kind, e);
@@ -101,7 +101,7 @@ void run_hatch(GameObject& e) {
   count_age(e);
   switch (e.reg0) {
     case hatch_shut:
-      if (on_beat(stage_frame, R(48))) e.reg0 = hatch_opening;
+      if (on_beat(player_state.stage_frame, R(48))) e.reg0 = hatch_opening;
       break;
     case hatch_opening:
       if (on_beat(e.age, 4)) e.anim_frame += 1;
@@ -170,7 +170,7 @@ void run_swooper(GameObject& e) {
     case swooper_braking:
       e.speed -= 2;
       if (e.speed < 0) e.speed = 0;
-      if (on_beat(stage_frame, R(16))) fire_bullet(aim_at_ship(e), 15, e.x, e.y, 3);
+      if (on_beat(player_state.stage_frame, R(16))) fire_bullet(aim_at_ship(e), 15, e.x, e.y, 3);
       if (e.speed == 0) {
         e.angle2 = aim_at_ship(e);
         e.reg0 = swooper_diving;

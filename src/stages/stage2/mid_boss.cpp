@@ -121,13 +121,13 @@ void extra_fire(GameObject& o) {
 // ---- life ----------------------------------------------------------------------------------------------
 
 void half_setup(GameObject& o) {
-  boss_count += 1;
+  boss_state.boss_count += 1;
   if (is_half_a(o)) {
-    boss_time = boss_time_total = 3000;
-    boss_phase = mid_boss_phase;
-    scroll_speed = layer_speed = ground_speed = 0;
+    enemy_field.boss_time = enemy_field.boss_time_total = 3000;
+    enemy_field.boss_phase = mid_boss_phase;
+    stage_clock.scroll_speed = stage_clock.layer_speed = stage_clock.ground_speed = 0;
   }
-  gauge_hp_max[static_cast<std::size_t>(gauge_slot(o))] = 0;
+  boss_state.gauge_hp_max[static_cast<std::size_t>(gauge_slot(o))] = 0;
   set_part_numbers(o, 20000, 100);
   set_circle_box(o, 80);
   o.speed = calm_speed;
@@ -140,7 +140,7 @@ void half_setup(GameObject& o) {
 }
 
 void half_act(GameObject& o) {
-  if (o.layer == 100) gauge_hp_max[static_cast<std::size_t>(gauge_slot(o))] = o.hp_max;
+  if (o.layer == 100) boss_state.gauge_hp_max[static_cast<std::size_t>(gauge_slot(o))] = o.hp_max;
   fly_loop(o);
   lay_walls(o);
   extra_fire(o);
@@ -148,12 +148,12 @@ void half_act(GameObject& o) {
 
 // The upper half's wreck waits for its partner, then sets the stage going again.
 void resume_stage() {
-  boss_phase = 10;
-  scroll_distance = stage2_second_half_distance;
-  scroll_speed = resume_scroll_speed;
-  layer_speed = resume_layer_speed;
-  ground_speed = resume_ground_speed;
-  boss_time = boss_time_total = 100000;
+  enemy_field.boss_phase = 10;
+  stage_clock.scroll_distance = stage2_second_half_distance;
+  stage_clock.scroll_speed = resume_scroll_speed;
+  stage_clock.layer_speed = resume_layer_speed;
+  stage_clock.ground_speed = resume_ground_speed;
+  enemy_field.boss_time = enemy_field.boss_time_total = 100000;
 }
 
 void wait_as_wreck(GameObject& o) {
@@ -163,7 +163,7 @@ void wait_as_wreck(GameObject& o) {
   }
   o.anim_frame = wreck_frame;
   o.part_image[0] = 0;
-  if (boss_phase > 9) {
+  if (enemy_field.boss_phase > 9) {
     resume_stage();
     o.state = 0;
   }
@@ -175,10 +175,10 @@ void half_death(GameObject& o) {
     wait_as_wreck(o);
     return;
   }
-  o.y += ground_speed;
-  bullet_clear_timer = 3;
+  o.y += stage_clock.ground_speed;
+  enemy_field.bullet_clear_timer = 3;
   const int entry = o.state_time;
-  if (entry == 1) boss_count -= 1;
+  if (entry == 1) boss_state.boss_count -= 1;
   o.state_time += 1;
   if (mod(o.state_time, 10) == 1) {
     play_effect(5);
@@ -187,7 +187,7 @@ void half_death(GameObject& o) {
   if (entry == 59) {
     spawn_blast(bombs, o.x, o.y - 45 * px);
     play_effect(6);
-    boss_phase += 1;
+    enemy_field.boss_phase += 1;
   }
   if (o.state_time > 80) {
     spawn_burst(effects, o.x, o.y, 20, 0, 3, 0, 8);

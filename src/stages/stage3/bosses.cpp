@@ -167,7 +167,7 @@ void run_cannon(GameObject& core, const GameObject& c, int i) {
 void core_setup(GameObject& core) {
   set_part_numbers(core, 48000, 100);
   set_rect_boxes(core, {{120, 70, 0, 0}});
-  gauge_hp_max = {0, 0};
+  boss_state.gauge_hp_max = {0, 0};
   core.part_image = {cannon_image, cannon_image, cannon_image, cannon_image};
   core.part_frame = {4, 4, 0, 0};
   core.part_angle = {256, 256, 256, 256};  // upright, as stored
@@ -182,7 +182,7 @@ void core_act(GameObject& core) {
   const GameObject* c = parent_of(core);
   if (!c) return;
   follow_rigidly(core, *c);
-  if (core.layer == 100) gauge_hp_max = {core.hp_max, 0};
+  if (core.layer == 100) boss_state.gauge_hp_max = {core.hp_max, 0};
   for (int i = 0; i < 4; ++i) run_cannon(core, *c, i);
   show_damage(core);
 }
@@ -359,7 +359,7 @@ void launch_mines(GameObject& hatch) {
 bool hatch_may_open(const GameObject& hatch, const GameObject& c) {
   const int gun_slot = left_hatch(hatch) ? slot_left_gun : slot_right_gun;
   const bool in_window = mod(hatch.age, 600) < 400 || jaw_gone(c);
-  const bool unlocked = c.marks[static_cast<std::size_t>(gun_slot)] == 0 || boss_time < boss_time_total / 2;
+  const bool unlocked = c.marks[static_cast<std::size_t>(gun_slot)] == 0 || enemy_field.boss_time < enemy_field.boss_time_total / 2;
   return in_window && unlocked;
 }
 

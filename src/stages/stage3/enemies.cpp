@@ -45,7 +45,7 @@ constexpr std::array<int, 4> formation_dy_px{0, -40, 0, 40};
 constexpr int formation_crowd_limit = 48;
 
 void run_formation_spawner(GameObject& s, int member_kind, int leader_kind) {
-  if (counted_enemies > formation_crowd_limit) {
+  if (enemy_field.counted_enemies > formation_crowd_limit) {
     s.state = 0;
     return;
   }

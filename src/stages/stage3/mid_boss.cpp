@@ -70,7 +70,7 @@ void mid_controller_death(GameObject& c) { tav::mid_controller_death(c, stage3_s
 void mid_core_setup(GameObject& core) {
   set_part_numbers(core, 30000, 100);
   set_circle_box(core, 52);
-  gauge_hp_max = {0, 0};
+  boss_state.gauge_hp_max = {0, 0};
   place_on_parent(core);
   attach_boss_part(core, 23, 0, 0, 0);
   attach_boss_part(core, 24, 0, 0, 1);
@@ -80,7 +80,7 @@ void mid_core_act(GameObject& core) {
   const GameObject* c = parent_of(core);
   if (!c) return;
   follow_rigidly(core, *c);
-  if (core.layer == 100) gauge_hp_max = {core.hp_max, 0};
+  if (core.layer == 100) boss_state.gauge_hp_max = {core.hp_max, 0};
   blink_with_damage(core, 6);
 }
 

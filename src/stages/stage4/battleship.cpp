@@ -31,12 +31,12 @@ int hull_side(int kind) {
 }
 
 void ride_hull(GameObject& o, const GameObject& c) {
-  o.x = c.x + o.rel_x + hull_side(o.kind) * hull_spread;
+  o.x = c.x + o.rel_x + hull_side(o.kind) * boss_state.hull_spread;
   o.y = c.y + o.rel_y;
 }
 
-void widen(int step_px, int limit_px) { hull_spread = std::min(hull_spread + step_px * px, limit_px * px); }
-void narrow(int step_px, int limit_px) { hull_spread = std::max(hull_spread - step_px * px, limit_px * px); }
+void widen(int step_px, int limit_px) { boss_state.hull_spread = std::min(boss_state.hull_spread + step_px * px, limit_px * px); }
+void narrow(int step_px, int limit_px) { boss_state.hull_spread = std::max(boss_state.hull_spread - step_px * px, limit_px * px); }
 
 GameObject* controller_of(const GameObject& part) { return parent_of(part); }
 bool core_lost(const GameObject& part) {
@@ -99,7 +99,7 @@ bool turrets_and_guns_gone(const GameObject& c) {
 // While the halves stand open the ship throws bomblets from its bow and now and then a bomb
 // carrier dives through the gap.
 void launch_escorts(GameObject& c) {
-  if (hull_spread <= 180 * px) return;
+  if (boss_state.hull_spread <= 180 * px) return;
   if (mod(c.reg5, 24) == 0) {
     const int t = c.reg4;
     spawn_scored(255 + t, enemies, 17, c.x - 70 * px, -280 * px);
@@ -179,12 +179,12 @@ void sway(GameObject& c) {
 
 void controller_setup(GameObject& c) {
   start_boss_fight(c, 3000);
-  boss_time = 3001;  // the multiplier's time rule starts a frame later
+  enemy_field.boss_time = 3001;  // the multiplier's time rule starts a frame later
   for (const PartSlot& p : battleship_layout) attach_boss_part(c, p.kind, p.dx, p.dy, p.slot);
   c.reg0 = cruise_speed;
   c.speed = 0;
   c.angle2 = 0;
-  hull_spread = battleship_closed_spread;
+  boss_state.hull_spread = battleship_closed_spread;
 }
 
 void controller_act(GameObject& c) {
@@ -196,8 +196,8 @@ void controller_act(GameObject& c) {
   sway(c);
   c.x += c.speed * cosine[0];
   c.y += c.reg0 * sine[256];
-  boss_signal = c.x;
-  boss_signal_y = c.y;
+  boss_state.boss_signal = c.x;
+  boss_state.boss_signal_y = c.y;
 }
 
 void controller_death(GameObject& c) { mid_controller_death(c, stage4_second_half_distance); }
@@ -234,7 +234,7 @@ void core_gun_row(GameObject& core, const GameObject& c) {
   switch (core.reg0) {
     case 0:
       if (mod(core.age, 5) == 0 && core.part_frame[0] > 0) core.part_frame[0] -= 1;
-      if (mod(c.reg2, 150) == 0 && hull_spread >= 200 * px && core_exposed(c)) core.reg0 = 1;
+      if (mod(c.reg2, 150) == 0 && boss_state.hull_spread >= 200 * px && core_exposed(c)) core.reg0 = 1;
       break;
     case 1:
       if (mod(core.age, 5) == 0) core.part_frame[0] = std::min(core.part_frame[0] + 1, 3);
@@ -269,7 +269,7 @@ void core_beam(GameObject& core, GameObject& c) {
 void core_setup(GameObject& core) {
   set_part_numbers(core, 28800, 98);
   set_rect_boxes(core, {{193, 88, 0, 16}, {14, 160, 0, 0}});
-  gauge_hp_max = {0, 0};
+  boss_state.gauge_hp_max = {0, 0};
   core.part_image = {22, 22, 0, 0};
   core.part_frame = {0, 4, 0, 0};
   core.part_x = {-83 * px, 83 * px, 0, 0};
@@ -283,7 +283,7 @@ void core_act(GameObject& core) {
   follow_rigidly(core, *c);
   if (core_exposed(*c)) {
     core.layer = 100;
-    gauge_hp_max = {core.hp_max, 0};
+    boss_state.gauge_hp_max = {core.hp_max, 0};
   }
   core_gun_row(core, *c);
   core_beam(core, *c);
@@ -396,7 +396,7 @@ void launcher_act(GameObject& l) {
   const GameObject* c = controller_of(l);
   if (!c) return;
   follow_rigidly(l, *c);
-  const bool open_wide = hull_spread > 200 * px;
+  const bool open_wide = boss_state.hull_spread > 200 * px;
   switch (l.reg0) {
     case 0:
       if (mod(l.age, 4) == 0) l.anim_frame = std::max(l.anim_frame - 1, 0);
@@ -410,7 +410,7 @@ void launcher_act(GameObject& l) {
       }
       break;
     default:
-      if (hull_spread < 200 * px) {
+      if (boss_state.hull_spread < 200 * px) {
         l.reg0 = 0;
         break;
       }
@@ -481,7 +481,7 @@ bool turret_pair_gone(const GameObject& gun, const GameObject& c) {
 
 void place_inner_gun(GameObject& g, const GameObject& c) {
   const int side = hull_side(g.kind);
-  g.x = c.x + side * hull_spread - side * (45 + g.reg0) * px;
+  g.x = c.x + side * boss_state.hull_spread - side * (45 + g.reg0) * px;
   g.y = c.y + (430 + g.reg1) * px;
 }
 

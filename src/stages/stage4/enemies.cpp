@@ -71,7 +71,7 @@ constexpr int wide_open_spread = 200 * px;
 constexpr std::array<int, 4> bomblet_fire_above_px{-280, -160, 0, 0};
 
 // The battleship's hull standing wide open holds its bomblets back.
-bool hull_wide_open() { return hull_spread > wide_open_spread; }
+bool hull_wide_open() { return boss_state.hull_spread > wide_open_spread; }
 
 void run_bomblet(GameObject& e) {
   if (touches_ground_object(e, 18)) {
@@ -89,7 +89,7 @@ void run_bomblet(GameObject& e) {
   }
   const bool slow = e.speed <= bomblet_slow;
   if (slow && e.y < bomblet_fire_above_px[static_cast<std::size_t>(std::clamp(difficulty, 0, 3))] * px &&
-      on_beat(stage_frame, D(20)))
+      on_beat(player_state.stage_frame, D(20)))
     fire_bullet(aim_at_ship(e), 24, e.x, e.y, 0);
   e.angle2 = 256;
   move_on_heading(e);

@@ -51,7 +51,7 @@ void collapse(GameObject& g) {
   for (int y_px : {-180, -60, 60, 180})
     for (int dx_px : {-24, 24})
       spawn_burst(effects, g.x + dx_px * px, y_px * px, 20, 10, effect_emitter_small, effect_large_explosion, 2);
-  flash_level = wall_flash;
+  boss_state.flash_level = wall_flash;
   g.state = 0;
 }
 

@@ -41,7 +41,7 @@ int height_target(const GameObject& c) {
   const bool left_leg = c.marks[3] != 0, right_leg = c.marks[4] != 0;
   const bool even = c.aux == 0 || c.aux == 2;
   if (!left_leg && !right_leg) return even ? -180 : -80;
-  if (left_leg != right_leg || boss_time < boss_time_total / 2) return even ? -220 : -180;
+  if (left_leg != right_leg || enemy_field.boss_time < enemy_field.boss_time_total / 2) return even ? -220 : -180;
   return c.aux == 0 ? -273 : c.aux == 2 ? -250 : -220;
 }
 
@@ -243,7 +243,7 @@ constexpr std::array<int, 6> row_spread_factor{3, 2, 1, -1, -2, -3};
 void walker_core_setup(GameObject& core) {
   set_part_numbers(core, 76800, 100);
   set_rect_boxes(core, {{62, 158, 0, 14}, {127, 76, 0, 29}, {148, 40, 0, -6}});
-  gauge_hp_max = {0, 0};
+  boss_state.gauge_hp_max = {0, 0};
   place_on_parent(core);
   attach_boss_part(core, 2, 0, 100, 0);
 }
@@ -276,7 +276,7 @@ void walker_core_act(GameObject& core) {
   const GameObject* c = parent_of(core);
   if (!c) return;
   follow_rigidly(core, *c);
-  gauge_hp_max = {core.hp_max, 0};
+  boss_state.gauge_hp_max = {core.hp_max, 0};
   const bool may_start = c->reg3 == 0 || c->reg3 == stop_fan_done;
   core_beam(core, may_start);
   core_rows(core, may_start);

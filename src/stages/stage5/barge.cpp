@@ -65,9 +65,9 @@ void barge_setup(GameObject& c) {
 }
 
 void stop_the_stage(GameObject& c) {
-  scroll_speed = 0;
-  layer_speed = 0;
-  ground_speed = 0;
+  stage_clock.scroll_speed = 0;
+  stage_clock.layer_speed = 0;
+  stage_clock.ground_speed = 0;
   c.reg5 = tracking;
   c.reg6 = 0;
 }
@@ -89,7 +89,7 @@ void barge_act(GameObject& c) {
     c.state_time = 0;
     return;
   }
-  c.y += scroll_speed * 5 / 4;
+  c.y += stage_clock.scroll_speed * 5 / 4;
   switch (c.reg5) {
     case drifting:
       if (c.y >= stop_line_px * px) stop_the_stage(c);
@@ -122,9 +122,9 @@ void barge_act(GameObject& c) {
 
 void barge_death(GameObject& c) {
   if (c.state == 4) {
-    scroll_speed = 1024;
-    layer_speed = 341;
-    ground_speed = 512;
+    stage_clock.scroll_speed = 1024;
+    stage_clock.layer_speed = 341;
+    stage_clock.ground_speed = 512;
   }
   mid_controller_death(c, stage5_second_half_distance);
 }
@@ -140,13 +140,13 @@ int barge_phase(const GameObject& part) {
 void barge_core_setup(GameObject& core) {
   set_part_numbers(core, 4400, 100);
   set_circle_box(core, 28);
-  gauge_hp_max = {0, 0};
+  boss_state.gauge_hp_max = {0, 0};
   place_on_parent(core);
 }
 
 void barge_core_act(GameObject& core) {
   place_on_parent(core);
-  if (core.layer == 100) gauge_hp_max = {core.hp_max, 0};
+  if (core.layer == 100) boss_state.gauge_hp_max = {core.hp_max, 0};
   core.anim_frame = mod(core.age / 6, 2) + (core.hp * 2 < core.hp_max ? 2 : 0);
 }
 

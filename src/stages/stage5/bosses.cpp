@@ -215,7 +215,7 @@ void core_fire(GameObject& core, const GameObject& c) {
 void orrery_core_setup(GameObject& core) {
   set_part_numbers(core, 33000, 100);
   set_rect_boxes(core, {{21, 35, 0, 0}});
-  gauge_hp_max = {0, 0};
+  boss_state.gauge_hp_max = {0, 0};
   core.anim_frame = core.reg3 = 2;
   place_on_parent(core);
 }
@@ -233,7 +233,7 @@ void orrery_core_act(GameObject& core) {
     const bool scorched = core.hp * 2 < core.hp_max && core.reg3 < 7;
     core.anim_frame = core.reg3 + (scorched ? 8 : 0);
   }
-  if (core.layer == 100) gauge_hp_max = {core.hp_max, 0};
+  if (core.layer == 100) boss_state.gauge_hp_max = {core.hp_max, 0};
   core_fire(core, *c);
 }
 

@@ -215,7 +215,7 @@ void run_lance(GameObject& t) {
 constexpr int late_stage_distance = 4399;
 
 void run_carrier(GameObject& e) {
-  if (e.reg6 == 0 && scroll_distance > late_stage_distance) {
+  if (e.reg6 == 0 && stage_clock.scroll_distance > late_stage_distance) {
     e.reg6 = 1;
     e.reg0 = carrier_leaving;
   }
@@ -433,8 +433,8 @@ void run_director(GameObject& e) {
     e.reg1 = std::max(e.reg1 - 2, director_last_interval);
     e.reg2 = e.reg1;
   }
-  if (on_beat(stage_frame, 600)) spawn_scored(256, enemies, 2, (mod(random(), 401) - 200) * px, -300 * px);
-  if (mod(stage_frame, 1200) == 900) {
+  if (on_beat(player_state.stage_frame, 600)) spawn_scored(256, enemies, 2, (mod(random(), 401) - 200) * px, -300 * px);
+  if (mod(player_state.stage_frame, 1200) == 900) {
     for (int side : {-1, 1}) spawn_scored(e.reg4, enemies, 13, side * 120 * px, -300 * px);
     e.reg4 = e.reg4 >= last_cycled_item ? first_cycled_item : e.reg4 + 1;
   }

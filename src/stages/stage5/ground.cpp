@@ -113,7 +113,7 @@ void set_up_bomb(GameObject& g) {
 
 void burn_fuse(GameObject& g) {
   if (g.y <= fuse_line) return;
-  if (stage_frame % 3 == 0) g.anim_frame = 1 - g.anim_frame;
+  if (player_state.stage_frame % 3 == 0) g.anim_frame = 1 - g.anim_frame;
   g.reg0 += 1;
   if (g.reg0 > fuse_frames) {
     g.state = 3;
@@ -178,7 +178,7 @@ void regrow(GameObject& g) {
       g.state = 0;
     }
   } else if (g.age > 330 - 80 * difficulty) {
-    g.anim_frame = stage_frame / 3 % 2;
+    g.anim_frame = player_state.stage_frame / 3 % 2;
   }
 }
 

@@ -35,7 +35,7 @@ int base_heading(const GameObject& arm) {
 
 bool is_left(const GameObject& arm) { return arm.kind == 7; }
 
-bool fight_over() { return boss_phase <= 8; }
+bool fight_over() { return enemy_field.boss_phase <= 8; }
 
 void sway(GameObject& arm, const GameObject& c) {
   const int t = mod(c.age + arm.variant * 37, sway_cycle);

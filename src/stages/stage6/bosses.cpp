@@ -21,7 +21,7 @@ namespace tav {
 namespace citadel {
 
 bool within_allowance() {
-  return difficulty >= 0 && difficulty <= 3 && hit_count <= hit_allowance[static_cast<std::size_t>(difficulty)];
+  return difficulty >= 0 && difficulty <= 3 && run_state.hit_count <= hit_allowance[static_cast<std::size_t>(difficulty)];
 }
 
 
@@ -56,14 +56,14 @@ void falling_wreck_death(GameObject& o) {
   mark_slot_dead(o);
   o.speed += 1;
   o.y += o.speed * 128;
-  bullet_clear_timer = 3;
+  enemy_field.bullet_clear_timer = 3;
   if (mod(o.state_time, 4) == 0) spawn_burst(effects, o.x, o.y, 20, 0, effect_spark, effect_medium_explosion, 4);
   if (mod(o.state_time, 8) == 0) scatter_bursts(o, 120, 90, 2);
   o.state_time += 1;
   if (o.state_time >= 120) {
     spawn_blast(bombs, o.x, o.y);
     play_effect(6);
-    flash_level = 196;
+    boss_state.flash_level = 196;
     o.state = 0;
   }
 }
@@ -254,13 +254,13 @@ void giant_controller_act(GameObject& c) {
 // The giant's wreck holds the fight open; its end decides whether the demon follows.
 void giant_controller_death(GameObject& c) {
   if (c.state == 4) {
-    c.y += ground_speed;
-    boss_phase = within_allowance() ? 8 : 0;
+    c.y += stage_clock.ground_speed;
+    enemy_field.boss_phase = within_allowance() ? 8 : 0;
     c.state = 0;
     return;
   }
   stage_controller_death(c);
-  boss_phase = 1;
+  enemy_field.boss_phase = 1;
 }
 
 // Setting up takes two frames, counted in marks[0]: the parts, then the core one frame after them,
@@ -289,7 +289,7 @@ constexpr int spread_salvos = 5;
 void giant_core_setup(GameObject& core) {
   set_part_numbers(core, 186000, 100);
   set_rect_boxes(core, {{104, 104, 0, 0}, {109, 40, 0, 54}});
-  gauge_hp_max = {0, 0};
+  boss_state.gauge_hp_max = {0, 0};
   dress_core(core);
   place_on_parent(core);
   attach_boss_part(core, 2, -22, -29, 0);
@@ -348,7 +348,7 @@ void giant_core_act(GameObject& core) {
   core.reg6 = c->reg6;
   const bool attacking = core.reg6 == first_form || core.reg6 == enraged;
   core.layer = core.reg6 == climbing ? 98 : 100;
-  if (core.layer == 100) gauge_hp_max = {core.hp_max, 0};
+  if (core.layer == 100) boss_state.gauge_hp_max = {core.hp_max, 0};
   animate_claws(core, attacking ? part_claws : part_claws_calm);
   if (!attacking) {
     core.reg0 = core.reg5 = 0;
@@ -365,19 +365,19 @@ void giant_core_death(GameObject& core) {
   mark_slot_dead(core);
   const bool destroyed = core.hp <= 0;
   if (!destroyed) {
-    hit_count = 5000;
-    shock_ring_x = (core.x + 245760) / px;
-    shock_ring_y = (core.y + 245760) / px;
+    run_state.hit_count = 5000;
+    run_state.shock_ring_x = (core.x + 245760) / px;
+    run_state.shock_ring_y = (core.y + 245760) / px;
   }
   if (mod(core.state_time, 8) == 0) spawn_burst(effects, core.x, core.y, 20, 0, effect_spark, effect_medium_explosion, 4);
   if (destroyed && !within_allowance()) {
-    cutin_pos -= 60;
-    cutin_pos = std::max(cutin_pos, core.state_time <= 140 ? 90 : -320);
+    boss_state.cutin_pos -= 60;
+    boss_state.cutin_pos = std::max(boss_state.cutin_pos, core.state_time <= 140 ? 90 : -320);
   }
   core.state_time += 1;
   if (core.state_time <= 198) return;
   scatter_bursts(core, 100, 100, 7);
-  if (destroyed && !within_allowance()) cutin_pos = -320;
+  if (destroyed && !within_allowance()) boss_state.cutin_pos = -320;
   if (within_allowance()) spawn_scored(768, bosses, 21, core.x, core.y);
   core.state = 0;
 }

@@ -205,7 +205,7 @@ void rain_mine(GameObject& e, const MineRain& rain) {
 }
 
 void send_hunters(GameObject& e) {
-  if (e.reg1 % hunter_gap_frames == 0 && counted_enemies < hunter_pack)
+  if (e.reg1 % hunter_gap_frames == 0 && enemy_field.counted_enemies < hunter_pack)
     spawn_scored(aim_from(e.x, e.y), enemies, 18, e.x, e.y);
 }
 

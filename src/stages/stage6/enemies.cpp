@@ -18,7 +18,7 @@ namespace tav {
 
 using namespace enemy_rules;
 
-bool ship_pierces_armour() { return weapon[0] == 18 || weapon[0] == 19; }
+bool ship_pierces_armour() { return player_state.weapon[0] == 18 || player_state.weapon[0] == 19; }
 
 // Armour holds until the first frame the heavy gun is seen; from then on the enemy can be shot.
 void wear_armour(GameObject& e) {
@@ -114,7 +114,7 @@ void fly_swayer(GameObject& e) {
   }
   e.x += e.reg2 * px / 8;
   if (e.y >= -240 * px && e.speed > 12) e.speed = std::max(e.speed - 2, 12);
-  if (e.speed <= 12 && on_beat(stage_frame, R(12))) {
+  if (e.speed <= 12 && on_beat(player_state.stage_frame, R(12))) {
     if (e.reg3 < 3) {
       const int aim = aim_at_ship(e);
       if (aim > 32 && aim < 480) fire_bullet(aim, 32, e.x, e.y - 10 * px, 25);

@@ -27,7 +27,7 @@ constexpr int offset_every_frames = 60;
 // Both demon records wait, hidden from the clearing of the giant's wreck, until it has settled.
 bool settled(GameObject& o) {
   if (o.hidden != 0) {
-    if (field_clear_timer > 0) return false;
+    if (enemy_field.field_clear_timer > 0) return false;
     o.hidden = 0;
   }
   return true;
@@ -66,7 +66,7 @@ int spread(int half) { return mod(random(), 2 * half + 1) - half; }
 
 void final_controller_setup(GameObject& c) {
   start_boss_fight(c, 8000);
-  boss_phase = 8;
+  enemy_field.boss_phase = 8;
   c.hidden = 1;
   attach_boss_part(c, 22, 0, 0, 0);
   c.speed = 0;
@@ -166,28 +166,28 @@ void enter_last_mode(GameObject& core) {
   core.reg6 = last_mode;
   core.aux = 0;
   core.reg2 = ring_base_start;
-  boss_signal = boss_signal_y = hull_spread = 0;
+  boss_state.boss_signal = boss_state.boss_signal_y = boss_state.hull_spread = 0;
 }
 
 void run_last_mode(GameObject& core) {
-  boss_signal += 2;
-  if (boss_signal > 1024) boss_signal = 0;
-  boss_signal_y += 1;
-  hull_spread += 1;
+  boss_state.boss_signal += 2;
+  if (boss_state.boss_signal > 1024) boss_state.boss_signal = 0;
+  boss_state.boss_signal_y += 1;
+  boss_state.hull_spread += 1;
   core.aux += 1;
   if (core.aux <= last_mode_quiet_frames) return;
   if (mod(core.aux, 8) == 0 && core.reg2 > ring_base_floor) core.reg2 -= 1;
-  if (boss_signal_y > R(core.reg2)) {
+  if (boss_state.boss_signal_y > R(core.reg2)) {
     const int a = bearing_from(core, upper_muzzle_dy);
     for (int i = 0; i < 8; ++i)
       fire_bullet(core, a + 64 * core.reg0 + 128 * i, 24, 36, 0, upper_muzzle_dy, i == 0);
     core.reg0 ^= 1;
-    boss_signal_y = 0;
+    boss_state.boss_signal_y = 0;
   }
-  if (hard_or_insane() && hull_spread > R(2 * core.reg2)) {
+  if (hard_or_insane() && boss_state.hull_spread > R(2 * core.reg2)) {
     throw_balls(core);
     core.reg1 ^= 1;
-    hull_spread = 0;
+    boss_state.hull_spread = 0;
   }
 }
 
@@ -196,7 +196,7 @@ void final_core_setup(GameObject& core) {
   set_part_numbers(core, 248000, 98);
   set_rect_boxes(core, {{104, 104, 0, 0}, {109, 40, 0, 54}});
   core.hidden = 1;
-  gauge_hp_max = {0, 0};
+  boss_state.gauge_hp_max = {0, 0};
   dress_core(core);
   show_mouth(core, 5);
   core.reg6 = scatter_mode;
@@ -213,7 +213,7 @@ void final_core_act(GameObject& core) {
     attach_boss_part(core, 2, 22, -29, 0);
     core.reg4 = 1;
   }
-  gauge_hp_max = {core.hp_max, 0};
+  boss_state.gauge_hp_max = {core.hp_max, 0};
   animate_claws(core, part_claws);
   if (mod(core.age, offset_every_frames) == 0) c->reg4 = mod(random(), 201) - 100;
   if (core.reg6 != last_mode && core.hp <= core.hp_max / 2) enter_last_mode(core);
@@ -243,16 +243,16 @@ void final_core_death(GameObject& core) {
   mark_slot_dead(core);
   if (mod(core.state_time, 8) == 0) spawn_burst(effects, core.x, core.y, 20, 0, effect_spark, effect_medium_explosion, 4);
   if (core.hp <= 0) {
-    cutin_pos -= 60;
-    cutin_pos = std::max(cutin_pos, core.state_time <= 140 ? 90 : -320);
+    boss_state.cutin_pos -= 60;
+    boss_state.cutin_pos = std::max(boss_state.cutin_pos, core.state_time <= 140 ? 90 : -320);
   } else {
-    shock_ring_x = (core.x + 245760) / px;
-    shock_ring_y = (core.y + 245760) / px;
+    run_state.shock_ring_x = (core.x + 245760) / px;
+    run_state.shock_ring_y = (core.y + 245760) / px;
   }
   core.state_time += 1;
   if (core.state_time <= 198) return;
   corner_bursts(core);
-  cutin_pos = -320;
+  boss_state.cutin_pos = -320;
   core.state = 0;
 }
 

@@ -30,7 +30,7 @@ void run_spawner(GameObject& g) {
   g.state = 0;
 }
 
-bool ship_carries_heavy_gun() { return weapon[0] == 18 || weapon[0] == 19; }
+bool ship_carries_heavy_gun() { return player_state.weapon[0] == 18 || player_state.weapon[0] == 19; }
 
 void set_up_armoured_block(GameObject& g) { set_ground(g, 480, ground_solid, {{0, 0, 48, 48}}); }
 
@@ -61,7 +61,7 @@ void roll_ball(GameObject& g) {
 
 // Clearing events and the boss's fall sweep the balls away.
 void sweep_away(GameObject& g) {
-  if (boss_phase != 0 && bullet_clear_timer <= 0) return;
+  if (enemy_field.boss_phase != 0 && enemy_field.bullet_clear_timer <= 0) return;
   standing_explosion(g, 0, 0);
   g.state = 0;
 }
