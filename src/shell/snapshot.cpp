@@ -37,9 +37,7 @@ void visit_simulated_globals(Visit&& v) {
   // bosses
   v(boss_state);
   // presentation's share of the stage flow, and the dialogue
-  v(extend_banner_pos, backdrop_level, dialogue_flag_a, dialogue_flag_b, dialogue_state.dialogue_line, dialogue_state.dialogue_line_count,
-    dialogue_state.dialogue_speaker, dialogue_state.dialogue_pose, dialogue_state.dialogue_wait, dialogue_state.dialogue_slide, dialogue_state.dialogue_focus, dialogue_state.stage_portrait_shift,
-    dialogue_state.player_portrait_shift);
+  v(extend_banner_pos, backdrop_level, dialogue_flag_a, dialogue_flag_b, dialogue_state);
 }
 
 template <typename T>
