@@ -4,6 +4,7 @@
 #include "present_fixture.h"
 #include "services/input.h"
 #include "services/sound.h"
+#include "stage/stage.h"
 
 namespace tav {
 namespace {

@@ -8,7 +8,9 @@
 #include "platform/platform.h"
 #include "present/draw_steps.h"
 #include "present_fixture.h"
+#include "player/player.h"
 #include "services/sound.h"
+#include "stage/stage.h"
 
 namespace tav {
 namespace {

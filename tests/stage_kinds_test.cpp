@@ -7,6 +7,7 @@
 
 #include "objects/fixed_math.h"
 #include "present/present.h"
+#include "stage/stage.h"
 #include "stage_fixture.h"
 
 namespace tav {

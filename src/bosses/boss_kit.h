@@ -28,9 +28,15 @@ const GameObject& boss_target();
 bool boss_entered(GameObject& o);
 void advance_boss_age(GameObject& o);
 
+inline bool always_ready(GameObject&) { return true; }
+inline void no_wait(GameObject&) {}
+
 // The life every boss object leads: set up on its first frame, act on each frame once it has
 // entered (its age advancing while it stays active), and play its death sequence from state 3.
-template <void (*Setup)(GameObject&), void (*Act)(GameObject&), void (*Death)(GameObject&)>
+// A kind may also hold back after its entrance until `Ready` says so; such a frame runs only
+// `Wait` and does not count toward its age.
+template <void (*Setup)(GameObject&), void (*Act)(GameObject&), void (*Death)(GameObject&),
+          bool (*Ready)(GameObject&) = always_ready, void (*Wait)(GameObject&) = no_wait>
 void boss_life(GameObject& o) {
   switch (o.state) {
     case 1:
@@ -39,6 +45,10 @@ void boss_life(GameObject& o) {
       break;
     case 2:
       if (!boss_entered(o)) break;
+      if (!Ready(o)) {
+        Wait(o);
+        break;
+      }
       Act(o);
       if (o.state == 2) advance_boss_age(o);
       break;

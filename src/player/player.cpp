@@ -7,7 +7,6 @@
 #include "objects/fixed_math.h"
 #include "player/player_sounds.h"
 #include "player/weapons.h"
-#include "present/present.h"
 #include "services/run_state.h"
 #include "services/sound.h"
 #include "stage/stage.h"
@@ -15,6 +14,7 @@
 namespace tav {
 
 PlayerState player_state;
+int extend_banner_pos = 483;
 
 namespace {
 

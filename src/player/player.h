@@ -91,6 +91,8 @@ struct PlayerState {
 };
 extern PlayerState player_state;
 
+extern int extend_banner_pos;  // y of the extra-life banner; 483 parked, add_score starts it at 482
+
 // ---- operations -------------------------------------------------------------------------------------
 
 void reset_player_for_run();    // the ship's part of the per-run reset (after clear_list(player_list))

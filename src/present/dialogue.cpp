@@ -14,11 +14,10 @@
 #include "services/run_state.h"
 #include "services/sound.h"
 
+#include "stage/stage.h"
 #include "stage/stage_profile.h"
 namespace tav {
 
-std::uint8_t dialogue_flag_a = 0;
-std::uint8_t dialogue_flag_b = 0;
 DialogueState dialogue_state;
 
 namespace {

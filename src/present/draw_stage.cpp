@@ -15,8 +15,6 @@
 
 namespace tav {
 
-int extend_banner_pos = 483;
-int backdrop_level = 0;
 
 void reset_presentation_for_run() {
   reset_dialogue_state();

@@ -10,13 +10,8 @@ namespace tav {
 
 struct ObjectList;
 
-extern int extend_banner_pos;  // y of the extra-life banner; 483 parked, add_score starts it at 482
-// Boss approach: 0 during the stage; the approach event raises it by 5 a frame up to 515.
-// 1..254 the approach picture fades in, above 254 the boss backdrop replaces the background.
-extern int backdrop_level;
-// A dialogue runs while either flag is 1: B the boss dialogue of every stage, A stage 6's mid-stage one.
-extern std::uint8_t dialogue_flag_a;
-extern std::uint8_t dialogue_flag_b;
+// The world's presentation state (extend_banner_pos in player.h; backdrop_level and the dialogue
+// flags in stage.h) is set by the simulation and read here.
 
 void reset_presentation_for_run();    // dialogue state and the drawing's per-run counters
 void reset_presentation_for_stage();  // the drawing's per-stage counters

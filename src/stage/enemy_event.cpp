@@ -7,7 +7,6 @@
 #include "bosses/bosses.h"
 #include "objects/fixed_math.h"
 #include "player/player.h"
-#include "present/present.h"
 #include "services/run_state.h"
 #include "stage/common_behaviours.h"
 #include "stage/enemy_rules.h"

@@ -13,6 +13,15 @@ namespace tav {
 
 struct GameObject;
 
+// ---- what the stage's events show ------------------------------------------------------------
+
+// Boss approach: 0 during the stage; the approach event raises it by 5 a frame up to 515.
+// 1..254 the approach picture fades in, above 254 the boss backdrop replaces the background.
+extern int backdrop_level;
+// A dialogue runs while either flag is 1: B the boss dialogue of every stage, A a mid-stage one.
+extern std::uint8_t dialogue_flag_a;
+extern std::uint8_t dialogue_flag_b;
+
 // ---- the stage clock --------------------------------------------------------------------------
 
 // Where the running stage stands; every stage starts from these values (reset_stage_clock).

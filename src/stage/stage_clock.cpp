@@ -17,6 +17,9 @@ namespace tav {
 StageClock stage_clock;
 std::array<int, 5> lane_timer{};
 std::array<std::int16_t, 3> score_tint{255, 255, 255};
+int backdrop_level = 0;
+std::uint8_t dialogue_flag_a = 0;
+std::uint8_t dialogue_flag_b = 0;
 
 namespace {
 

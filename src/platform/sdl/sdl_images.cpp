@@ -278,13 +278,6 @@ int CutImage(int x, int y, int w, int h, int source) {
   return add_image(std::move(cut));
 }
 
-int LoadImageGrid(const char* path, int count, int columns, int, int cell_w, int cell_h, int* handles) {
-  int sheet = LoadImage(path);
-  for (int i = 0; i < count; ++i)
-    handles[i] = sheet < 0 ? -1 : CutImage((i % columns) * cell_w, (i / columns) * cell_h, cell_w, cell_h, sheet);
-  return sheet < 0 ? -1 : 0;
-}
-
 int GetImageSize(int handle, int* w, int* h) {
   Image* img = image_at(handle);
   if (!img) return -1;

@@ -24,7 +24,8 @@ constexpr int last_mode_quiet_frames = 360;
 constexpr int ring_base_start = 240, ring_base_floor = 120;
 constexpr int offset_every_frames = 60;
 
-// Both demon records wait, hidden from the clearing of the giant's wreck, until it has settled.
+// Both demon records wait, hidden from the clearing of the giant's wreck, until it has settled
+// (their life's `Ready`: a waiting frame does not count toward their age).
 bool settled(GameObject& o) {
   if (o.hidden != 0) {
     if (enemy_field.field_clear_timer > 0) return false;
@@ -32,26 +33,6 @@ bool settled(GameObject& o) {
   }
   return true;
 }
-
-// The usual life, except that a frame spent waiting for the wreck to settle is not active: it runs
-// only `Wait` and does not count toward `age`.
-template <void (*Setup)(GameObject&), void (*Wait)(GameObject&), void (*Act)(GameObject&),
-          void (*Death)(GameObject&)>
-void demon_life(GameObject& o) {
-  if (o.state != 2) {
-    boss_life<Setup, Act, Death>(o);
-    return;
-  }
-  if (!boss_entered(o)) return;
-  if (!settled(o)) {
-    Wait(o);
-    return;
-  }
-  Act(o);
-  if (o.state == 2) advance_boss_age(o);
-}
-
-void stand_still(GameObject&) {}
 
 int bearing_from(const GameObject& core, int dy_px) {
   const GameObject& ship = boss_target();
@@ -264,11 +245,11 @@ void keep_to_controller(GameObject& core) {
 }  // namespace
 
 void final_controller_life(GameObject& c) {
-  demon_life<final_controller_setup, stand_still, final_controller_act, final_controller_death>(c);
+  boss_life<final_controller_setup, final_controller_act, final_controller_death, settled, no_wait>(c);
 }
 
 void final_core_life(GameObject& core) {
-  demon_life<final_core_setup, keep_to_controller, final_core_act, final_core_death>(core);
+  boss_life<final_core_setup, final_core_act, final_core_death, settled, keep_to_controller>(core);
 }
 
 }  // namespace tav::citadel
