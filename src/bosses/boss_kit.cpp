@@ -24,6 +24,13 @@ bool boss_entered(GameObject& o) {
 
 void advance_boss_age(GameObject& o) { o.age = mod(o.age + 1, 65535); }
 
+bool dies_without_core(GameObject& controller, int slot) {
+  if (controller.marks[static_cast<std::size_t>(slot)] >= 1) return false;
+  controller.state = 3;
+  controller.state_time = 0;
+  return true;
+}
+
 void start_boss_fight(GameObject& controller, int time_limit) {
   boss_state.boss_count += 1;
   enemy_field.boss_time = enemy_field.boss_time_total = time_limit;

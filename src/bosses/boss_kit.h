@@ -58,6 +58,8 @@ void boss_life(GameObject& o) {
   }
 }
 
+// A controller whose core (the part in `slot`) is gone starts its death; true when it did.
+bool dies_without_core(GameObject& controller, int slot = 0);
 // Controllers: counted, timed, and the fight started.
 void start_boss_fight(GameObject& controller, int time_limit);
 // Attaches a part in `slot` and marks the slot as alive; nothing while boss_phase is 0.

@@ -115,11 +115,7 @@ void warship_controller_setup(GameObject& c) {
 }
 
 void warship_controller_act(GameObject& c) {
-  if (c.marks[0] < 1) {
-    c.state = 3;
-    c.state_time = 0;
-    return;
-  }
+  if (dies_without_core(c)) return;
   if (c.reg0 == 0) {
     if (mod(c.age, 3) == 0 && boss_target().y <= 240 * px && --c.speed < 1) {
       c.speed = 0;
@@ -355,11 +351,7 @@ void gunship_controller_setup(GameObject& c) {
 }
 
 void gunship_controller_act(GameObject& c) {
-  if (c.marks[0] < 1) {
-    c.state = 3;
-    c.state_time = 0;
-    return;
-  }
+  if (dies_without_core(c)) return;
   bool fierce = hard_or_insane();
   if (c.reg0 == 0) {
     if (mod(c.age, 3) == 0 && --c.speed <= 0) {

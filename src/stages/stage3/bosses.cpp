@@ -87,11 +87,7 @@ void fortress_steer(GameObject& c) {
 }
 
 void fortress_act(GameObject& c) {
-  if (c.marks[slot_core] < 1) {
-    c.state = 3;
-    c.state_time = 0;
-    return;
-  }
+  if (dies_without_core(c, slot_core)) return;
   if (c.reg0 == 0) {
     if (mod(c.age, 3) == 0 && --c.speed <= 0) {
       c.speed = 0;

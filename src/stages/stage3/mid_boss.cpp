@@ -38,11 +38,7 @@ void mid_controller_setup(GameObject& c) {
 }
 
 void mid_controller_act(GameObject& c) {
-  if (c.marks[0] < 1) {
-    c.state = 3;
-    c.state_time = 0;
-    return;
-  }
+  if (dies_without_core(c)) return;
   if (c.reg0 == 0) {
     if (c.y >= -120 * px && --c.speed <= 0) {
       c.speed = 0;

@@ -105,11 +105,7 @@ void controller_setup(GameObject& c) {
 }
 
 void controller_act(GameObject& c) {
-  if (c.marks[0] < 1) {
-    c.state = 3;
-    c.state_time = 0;
-    return;
-  }
+  if (dies_without_core(c)) return;
   if (c.reg0 == 0) {
     c.angle2 = 256;
     if (mod(c.age, 3) == 0) c.speed -= 1;

@@ -84,11 +84,7 @@ void track_ship(GameObject& c) {
 }
 
 void barge_act(GameObject& c) {
-  if (c.marks[0] < 1) {
-    c.state = 3;
-    c.state_time = 0;
-    return;
-  }
+  if (dies_without_core(c)) return;
   c.y += stage_clock.scroll_speed * 5 / 4;
   switch (c.reg5) {
     case drifting:

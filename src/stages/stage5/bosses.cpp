@@ -150,11 +150,7 @@ void rebirth_satellites(GameObject& c) {
 }
 
 void orrery_act(GameObject& c) {
-  if (c.marks[0] < 1) {
-    c.state = 3;
-    c.state_time = 0;
-    return;
-  }
+  if (dies_without_core(c)) return;
   if (c.reg0 == 0) {
     if (mod(c.age, 3) == 0 && --c.speed <= 0) {
       c.speed = 0;
