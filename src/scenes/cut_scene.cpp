@@ -56,7 +56,7 @@ void start_scene_music(int scene) {
     setup_stage_images(0);
     return;
   }
-  select_music_set(stage_profile(stage).cut_scene_music_set);
+  select_music_set(stage_profile(stage).story_music_set);
   if (scene == 7) {
     play_music_slot(1);
     setup_stage_images(0);

@@ -11,6 +11,7 @@
 
 #include "services/dialogue_voice.h"
 #include "services/graphics_cuts.h"
+#include "services/sound.h"
 #include "stage/enemy_kinds.h"
 #include "stage/ground_objects.h"
 #include "stage/script_entry.h"
@@ -37,7 +38,7 @@ enum class BackdropExtra : int {
 
 // What the boss backdrop shows over the backdrop picture.
 enum class BossBackdropGlow : int {
-  scenery,     // the falling scenery, added
+  scenery,       // the falling scenery, added
   pulsing_gate,  // one scenery picture in the middle, swelling and ebbing
 };
 
@@ -83,7 +84,7 @@ struct StageProfile {
   BossBackdropGlow boss_glow = BossBackdropGlow::scenery;
   std::array<int, 2> dimmed_dying_boss_kinds{-1, -1};  // drawn at half brightness while dying
   int companion_look = 0;                      // the companion's picture set, or no_companion
-  int cut_scene_music_set = 8;                 // the music of the story scene before it (sound.h)
+  int story_music_set = cut_scene_music_set;   // the music of the story scene before it
   int mother_ship_turret_kind = 15;            // the nose turret common kind 3 carries
   bool mother_ship_marks_centre = false;       // it marks lane 1 instead of its own lane
   FortressLanes fortress_lanes = FortressLanes::columns;

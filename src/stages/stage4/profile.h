@@ -32,7 +32,7 @@ inline constexpr StageProfile stage4_profile{
     .clear_wins_costume = true,
     .scroll_forced_throughout = true,
     .ground_order = GroundDrawOrder::under_bosses,
-    .cut_scene_music_set = alternate_cut_scene_music_set,
+    .story_music_set = alternate_cut_scene_music_set,
     .fortress_lanes = FortressLanes::quadrants};
 
 }  // namespace tav
