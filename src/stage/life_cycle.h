@@ -31,10 +31,19 @@ using Rides = LifeHook<LifeSlot::rides, Step>;
 template <LifeStep Step>
 using BeforeWait = LifeHook<LifeSlot::before_wait, Step>;
 
+inline void no_step(GameObject&) {}
+
+// Whether a kind has a hook in the slot. Asked apart from the step itself: comparing a function's
+// address with null is no constant expression once the sanitizers keep null checks.
+template <LifeSlot Slot, class... Hooks>
+constexpr bool has_hook() {
+  return ((Hooks::slot == Slot) || ... || false);
+}
+
 template <LifeSlot Slot, class... Hooks>
 constexpr LifeStep hook_in() {
   static_assert(((Hooks::slot == Slot ? 1 : 0) + ... + 0) <= 1, "one hook per slot");
-  LifeStep step = nullptr;
+  LifeStep step = no_step;
   ((Hooks::slot == Slot ? (step = Hooks::step, true) : false), ...);
   return step;
 }
@@ -63,22 +72,22 @@ void lead_life(GameObject& o) {
   constexpr LifeStep every_frame = hook_in<LifeSlot::every_frame, Hooks...>();
   constexpr LifeStep rides = hook_in<LifeSlot::rides, Hooks...>();
   constexpr LifeStep before_wait = hook_in<LifeSlot::before_wait, Hooks...>();
-  if constexpr (every_frame != nullptr) every_frame(o);
+  if constexpr (has_hook<LifeSlot::every_frame, Hooks...>()) every_frame(o);
   switch (o.state) {
     case 1:
       Setup(o);
       if (o.state == 1) o.state = 2;
       break;
     case 2:
-      if constexpr (rides != nullptr) rides(o);
-      if constexpr (before_wait != nullptr) {
+      if constexpr (has_hook<LifeSlot::rides, Hooks...>()) rides(o);
+      if constexpr (has_hook<LifeSlot::before_wait, Hooks...>()) {
         before_wait(o);
         if (o.state != 2) break;
       }
       if (!Waits || enemy_rules::awake(o)) Act(o);
       break;
     case 3:
-      if constexpr (rides != nullptr) rides(o);
+      if constexpr (has_hook<LifeSlot::rides, Hooks...>()) rides(o);
       Death(o);
       break;
     default:
@@ -94,7 +103,7 @@ void enemy_life(GameObject& e) {
 // Ground objects have no activation wait; their setup (set_ground) already moves them on.
 template <LifeStep Setup, LifeStep Act, LifeStep Death = end_life, class... Hooks>
 void ground_life(GameObject& g) {
-  static_assert(hook_in<LifeSlot::before_wait, Hooks...>() == nullptr, "ground objects do not wait");
+  static_assert(!has_hook<LifeSlot::before_wait, Hooks...>(), "ground objects do not wait");
   lead_life<Setup, Act, Death, false, Hooks...>(g);
 }
 
