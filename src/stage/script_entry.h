@@ -17,7 +17,6 @@ struct StageScriptEntry {
   int row;    // fires when row x 12 = scroll_distance + 480
 };
 
-inline constexpr int script_stage_count = 6;
 
 // What an entry spawns, by its code: 1..99 a boss-list kind, 100 + kind an enemy, 200 + kind a
 // ground object, 1000 x (lane + 1) + 100 + kind an enemy only into a lane no enemy held lately;

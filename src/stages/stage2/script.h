@@ -184,28 +184,39 @@ consteval bool has_entry(const StageScript& s, StageScriptEntry e) {
 // enemies, ground objects, boss-list kinds.
 consteval bool uses_only(const StageScript& s, std::initializer_list<int> enemies, std::initializer_list<int> conditional,
                          std::initializer_list<int> ground, std::initializer_list<int> boss_list) {
+  using script_code::Spawns;
   auto in = [](std::initializer_list<int> set, int k) { return std::ranges::find(set, k) != set.end(); };
-  auto used = [&](auto pick, int k) {
-    return std::ranges::any_of(s, [&](const StageScriptEntry& e) { return e.code != 0 && pick(e.code) == k; });
+  auto used = [&](Spawns form, int k) {
+    return std::ranges::any_of(s, [&](const StageScriptEntry& e) {
+      const script_code::Decoded d = script_code::decode(e.code);
+      return d.spawns == form && d.kind == k;
+    });
   };
   for (int i = 0; i < script_length(s); ++i) {
-    const int code = s[static_cast<std::size_t>(i)].code;
-    if (code >= 1000 && code < 6000) {
-      if (code % 1000 < 100 || !in(conditional, code % 1000 - 100)) return false;
-    } else if (code >= 200) {
-      if (!in(ground, code - 200)) return false;
-    } else if (code >= 100) {
-      if (!in(enemies, code - 100)) return false;
-    } else if (!in(boss_list, code)) {
-      return false;
+    const script_code::Decoded d = script_code::decode(s[static_cast<std::size_t>(i)].code);
+    switch (d.spawns) {
+      case Spawns::enemy_if_lane_empty:
+        if (!in(conditional, d.kind)) return false;
+        break;
+      case Spawns::ground:
+        if (!in(ground, d.kind)) return false;
+        break;
+      case Spawns::enemy:
+        if (!in(enemies, d.kind)) return false;
+        break;
+      case Spawns::boss:
+        if (!in(boss_list, d.kind)) return false;
+        break;
+      default:
+        return false;
     }
   }
   for (int k : enemies)
-    if (!used([](int c) { return c >= 100 && c < 200 ? c - 100 : -1; }, k)) return false;
+    if (!used(Spawns::enemy, k)) return false;
   for (int k : conditional)
-    if (!used([](int c) { return c >= 1000 && c < 6000 ? c % 1000 - 100 : -1; }, k)) return false;
+    if (!used(Spawns::enemy_if_lane_empty, k)) return false;
   for (int k : ground)
-    if (!used([](int c) { return c >= 200 && c < 1000 ? c - 200 : -1; }, k)) return false;
+    if (!used(Spawns::ground, k)) return false;
   return true;
 }
 

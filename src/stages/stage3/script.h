@@ -249,10 +249,10 @@ namespace stage3_shape {
 // conditional entries (the rest of the code).
 consteval unsigned enemy_kind_bits(const StageScript& s, bool conditional) {
   unsigned bits = 0;
+  const auto form = conditional ? script_code::Spawns::enemy_if_lane_empty : script_code::Spawns::enemy;
   for (int i = 0; i < script_length(s); ++i) {
-    const int code = s[i].code;
-    if (!conditional && code >= 100 && code <= 199) bits |= 1u << (code - 100);
-    if (conditional && code >= 1000 && code < 6000 && code % 1000 >= 100) bits |= 1u << (code % 1000 - 100);
+    const script_code::Decoded d = script_code::decode(s[i].code);
+    if (d.spawns == form) bits |= 1u << d.kind;
   }
   return bits;
 }
@@ -275,14 +275,19 @@ consteval bool bosses_and_codes_fit(const StageScript& s) {
   int mid = 0, boss = 0;
   for (int i = 0; i < script_length(s); ++i) {
     const StageScriptEntry& e = s[i];
-    if (e.code >= 1 && e.code <= 99) {
-      if (e.code == 21 && e.row == 190) ++mid;
-      else if (e.code == 1 && e.row == 10422 && i == script_length(s) - 1) ++boss;
-      else return false;
+    const script_code::Decoded d = script_code::decode(e.code);
+    switch (d.spawns) {
+      case script_code::Spawns::boss:
+        if (d.kind == 21 && e.row == 190) ++mid;
+        else if (d.kind == 1 && e.row == 10422 && i == script_length(s) - 1) ++boss;
+        else return false;
+        break;
+      case script_code::Spawns::enemy:
+      case script_code::Spawns::enemy_if_lane_empty:
+        break;
+      default:
+        return false;
     }
-    if (e.code >= 200 && e.code <= 999) return false;
-    if (e.code >= 1000 && e.code < 6000 && e.code % 1000 < 100) return false;
-    if (e.code >= 6000) return false;
   }
   return mid == 1 && boss == 1;
 }

@@ -94,15 +94,13 @@ consteval bool has_entry(StageScriptEntry want) {
   return false;
 }
 
-// Enemy kinds spawned unconditionally (100 + kind) and conditionally (1000 x band + 100 + kind).
+// Enemy kinds spawned unconditionally and into empty lanes.
 consteval bool enemy_kinds_are(bool conditional, std::initializer_list<int> allowed) {
+  const auto form = conditional ? script_code::Spawns::enemy_if_lane_empty : script_code::Spawns::enemy;
   for (int i = 0; i < script_length(stage4_script); ++i) {
-    const int code = stage4_script[i].code;
-    const bool is_conditional = code >= 1000 && code < 6000;
-    int kind = -1;
-    if (!conditional && code >= 100 && code < 200) kind = code - 100;
-    if (conditional && is_conditional && code % 1000 >= 100) kind = code % 1000 - 100;
-    if (kind < 0) continue;
+    const script_code::Decoded d = script_code::decode(stage4_script[i].code);
+    if (d.spawns != form) continue;
+    const int kind = d.kind;
     bool ok = false;
     for (int a : allowed) ok = ok || a == kind;
     if (!ok) return false;
